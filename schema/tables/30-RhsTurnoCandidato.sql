@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: MIT
 -- The work shifts that a candidate accepts, as free text.
 CREATE TABLE RhsTurnoCandidato (
   CodRegTurnoCandidato integer NOT NULL PRIMARY KEY,
