@@ -183,7 +183,8 @@ void KeepOwnSize(QWidget* window);
 
 // How far the accents of capitals reach above the font's ascent, in pixels.
 int AccentRoom(const QFont& font);
-// A static's text, a list's lines: accents of capitals shown whole (text_room.cpp).
+// A static's text, a list's lines: accents of capitals shown whole (text_room.cpp;
+// an edit's selected text there too).
 void KeepAccentsInside(QLabel* label);
 void KeepAccentsInside(QAbstractItemView* list);
 
@@ -312,6 +313,9 @@ class QV_EXPORT StaticText final : public QLabel, public WindowHandle {
 class QV_EXPORT Edit final : public QLineEdit, public WindowHandle {
  public:
   explicit Edit(QWidget* parent) : QLineEdit(parent), WindowHandle(this, WindowKind::Control) {}
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;  // selected text with its accents whole (text_room.cpp)
 };
 
 class QV_EXPORT ComboBox final : public QComboBox, public WindowHandle {

@@ -70,6 +70,19 @@ dialog "ACCENTS" {
   button IDOK "OK" 70 80 50 14 default
   button IDCANCEL "Cancel" 132 80 50 14
 }
+dialog "DRAWN" {
+  caption "Accents"
+  font "MS Sans Serif" 8
+  size 200 100
+  autocheckbox 501 "ÉÍÔÃÁ CONCEIÇÃO" 8 8 90 10
+  autocheckbox 502 "EIOAA CONCEICAO" 104 8 90 10
+  edit 503 "ÉÍÔÃÁ CONCEIÇÃO" 8 22 90 12
+  edit 504 "EIOAA CONCEICAO" 104 22 90 12
+  groupbox 505 "ÉÍÔÃÁ CONCEIÇÃO" 8 40 90 30
+  groupbox 506 "EIOAA CONCEICAO" 104 40 90 30
+  button IDOK "OK" 70 80 50 14 default
+  button IDCANCEL "Cancel" 132 80 50 14
+}
 )";
 
 constexpr int kSingle = 301, kMulti = 302, kEmpty = 303, kCombo = 304;
@@ -278,14 +291,38 @@ struct AccentCase {
 };
 constexpr AccentCase kAccentCases[] = {{"SÃO JOÃO", "SAO JOAO"}, {"ÉÍÔÃÁ:", "EIOAA:"}, {"CONCEIÇÃO", "CONCEICAO"}};
 
+// Whether a pixel of the screen, in a row from `left` to `right` (the
+// screen's pixels), is a letter's.
+using Ink = bool (*)(const t::Image& screen, int x, int y, int left, int right, int scale);
+
+// Dark text on a light ground.
+bool Dark(const t::Image& screen, int x, int y, int, int, int) {
+  const std::uint32_t p = xtest::Rgb(screen.at(x, y));
+  return (p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF) < 3 * 110;
+}
+
+bool Highlight(std::uint32_t p) { return (p & 0xFF) > (p >> 16 & 0xFF) + 100; }  // far more blue than red
+
+// Light text inside a selection's highlight: a light pixel with the
+// highlight's blue on both sides within two of the window's pixels (not the
+// light ground beside the highlight).
+bool LightOnHighlight(const t::Image& screen, int x, int y, int left, int right, int scale) {
+  const std::uint32_t p = xtest::Rgb(screen.at(x, y));
+  if ((p >> 16 & 0xFF) < 160 || (p >> 8 & 0xFF) < 160 || (p & 0xFF) < 160) return false;
+  bool before = false, after = false;
+  for (int d = 1; d <= 2 * scale; ++d) {
+    before = before || (x - d >= left && Highlight(xtest::Rgb(screen.at(x - d, y))));
+    after = after || (x + d < right && Highlight(xtest::Rgb(screen.at(x + d, y))));
+  }
+  return before && after;
+}
+
 // The first row of a rectangle of the screen (in the window's pixels, the
-// screen's being `scale` times as many) with a dark pixel, -1 when none has.
-int TopInkRow(const t::Image& screen, win::RECT r, int scale) {
+// screen's being `scale` times as many) with a pixel of ink, -1 when none has.
+int TopInkRow(const t::Image& screen, win::RECT r, int scale, Ink ink = Dark) {
   for (int y = r.top * scale; y < r.bottom * scale; ++y)
-    for (int x = r.left * scale; x < r.right * scale; ++x) {
-      const std::uint32_t p = xtest::Rgb(screen.at(x, y));
-      if ((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF) < 3 * 110) return y - r.top * scale;
-    }
+    for (int x = r.left * scale; x < r.right * scale; ++x)
+      if (ink(screen, x, y, r.left * scale, r.right * scale, scale)) return y - r.top * scale;
   return -1;
 }
 
@@ -313,6 +350,59 @@ TEST_F(OnScreen, AccentsOfCapitalsShowWholeInStaticsAndLists) {
       const int plain_in_list = TopInkRow(screen, t::ItemRect(dlg, 408, static_cast<int>(i)), scale);
       EXPECT_GE(in_list, 0) << kAccentCases[i].accented;
       EXPECT_LE(in_list + scale, plain_in_list) << kAccentCases[i].accented << " in a list, scale " << scale;
+    }
+    t::PressKey(dlg, t::Key::Escape);
+  });
+}
+
+// Where the style draws the text over or around itself: a focused check
+// box's focus mark, an edit's selection, a group box's title.
+struct DrawnAccentCase {
+  const char* what;
+  int accented;
+  int plain;     // the same letters without accents
+  bool focused;  // the focus on each in turn (with Tab: an edit's text selected)
+  win::RECT (*area)(win::RECT control);  // where the text is, in the control
+  Ink ink;
+};
+
+win::RECT Whole(win::RECT r) { return r; }
+win::RECT RightOfTheBox(win::RECT r) { return {r.left + r.height(), r.top, r.right, r.bottom}; }
+win::RECT InsideTheFrame(win::RECT r) { return {r.left + 3, r.top, r.right - 3, r.bottom}; }
+
+constexpr DrawnAccentCase kDrawnCases[] = {
+    {"focused check box", 501, 502, true, RightOfTheBox, Dark},
+    {"selected text of an edit", 503, 504, true, InsideTheFrame, LightOnHighlight},
+    {"group box title", 505, 506, false, Whole, Dark},
+};
+
+TEST_F(OnScreen, AccentsOfCapitalsShowWholeWhereTheStyleDraws) {
+  Open("DRAWN", [](HWND dlg) {
+    win::RECT client{};
+    ASSERT_TRUE(win::GetClientRect(dlg, &client));
+    for (const DrawnAccentCase& c : kDrawnCases) {
+      int top[2] = {};
+      int unfocused = -1;  // the accented one's, while the plain one has the focus
+      int scale = 0;
+      for (int i = 0; i < 2; ++i) {
+        const int id = i == 0 ? c.accented : c.plain;
+        for (int tabs = 0; c.focused && tabs < 8 && !t::HasFocus(dlg, id); ++tabs) xtest::Key(dlg, "Tab");
+        ASSERT_TRUE(!c.focused || t::HasFocus(dlg, id)) << c.what;
+        const t::Image screen = t::ScreenGrab(dlg);
+        ASSERT_GT(screen.width, 0);
+        scale = screen.width / client.width();
+        ASSERT_GE(scale, 1);
+        top[i] = TopInkRow(screen, c.area(t::ControlRect(dlg, id)), scale, c.ink);
+        if (i == 1) unfocused = TopInkRow(screen, c.area(t::ControlRect(dlg, c.accented)), scale);
+      }
+      // As in a static: the accents at least one of the window's pixels above
+      // the capitals; with the focus as high as without.
+      EXPECT_GE(top[0], 0) << c.what;
+      EXPECT_GE(top[1], 0) << c.what;
+      EXPECT_LE(top[0] + scale, top[1]) << c.what << ", scale " << scale;
+      if (c.focused) {
+        EXPECT_LT(top[0], unfocused + scale) << c.what << " against unfocused, scale " << scale;
+      }
     }
     t::PressKey(dlg, t::Key::Escape);
   });
