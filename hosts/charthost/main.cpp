@@ -6,6 +6,7 @@
 //   quorvel-charthost [--screenshot FILE [--confirm]] [--redraw-all-bars VALUE] [--help-flag N]
 //                     [--no-font] [--module PATH] DIALOG [ARGS...]
 
+#include "hosts/charthost/dialog_picture.h"
 #include "hosts/charthost/dialogs.h"
 #include "hosts/charthost/host.h"
 #include "hosts/charthost/new_chart.h"
@@ -14,7 +15,6 @@
 #include "platform/automation/program.h"
 #include "platform/win/controls.h"
 #include "platform/win/resource.h"
-#include "platform/win/testing.h"
 #include "platform/win/window.h"
 
 #include <QApplication>
@@ -119,11 +119,16 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  if (!screenshot.empty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  else if (const char* platform = win::PreferredPlatform()) qputenv("QT_QPA_PLATFORM", platform);
+  // A picture is taken offscreen, on a screen of the same size everywhere.
+  std::optional<charthost::OffscreenScreen> screen;
+  if (!screenshot.empty()) {
+    screen.emplace(1024, 768);
+    qputenv("QT_QPA_PLATFORM", screen->platform());
+  } else if (const char* platform = win::PreferredPlatform()) {
+    qputenv("QT_QPA_PLATFORM", platform);
+  }
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
-  if (!screenshot.empty()) win::testing::PinScreenSize(1024, 768);
 
   charthost::ChartHost host(&std::cout, with_font);
   win::HWND frame = win::CreateMainWindow("Chart host", 480, 320, {});
@@ -140,27 +145,17 @@ int main(int argc, char** argv) {
       redraw_result = RedrawUpdateAllBars(dlg, *redraw_value);
     });
   }
-  std::unique_ptr<win::testing::User> user;
-  bool opened = false, saved = false;
+  std::unique_ptr<charthost::DialogPicture> picture;
   if (!screenshot.empty()) {
-    user = std::make_unique<win::testing::User>();
-    user->OnDialog([&](win::HWND dlg) {
-      opened = true;
+    picture = std::make_unique<charthost::DialogPicture>(screenshot, confirm, [&](win::HWND dlg) {
       if (redraw) redraw->RunOn(dlg);  // before the picture, whichever comes first
-      saved = win::testing::GrabPng(dlg, screenshot);
-      if (!confirm) win::testing::PressKey(dlg, win::testing::Key::Escape);
-      else if (!win::testing::Click(dlg, win::IDOK)) win::testing::PressKey(dlg, win::testing::Key::Enter);
-    });
-    // The colour chooser is the platform's own dialog: shown, grabbed, cancelled.
-    user->ShowColorChoosers([&] {
-      opened = true;
-      saved = win::testing::GrabModalPng(screenshot);
     });
   }
   std::vector<std::string> args(rest.begin() + 1, rest.end());
   bool ok = dialog->run(args, std::cout, std::cerr);
   if (redraw_result) std::cout << "RedrawUpdateAllBars(" << *redraw_value << ")=" << *redraw_result << "\n";
-  user.reset();
+  const bool opened = picture && picture->opened(), saved = picture && picture->saved();
+  picture.reset();
   redraw.reset();
   InitDialogsDLL(nullptr, nullptr, 0);
   SetDialogsDLLFrameWnd(nullptr);

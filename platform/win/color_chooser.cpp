@@ -2,6 +2,7 @@
 #include "platform/win/color_chooser.h"
 
 #include "platform/win/internal.h"
+#include "platform/win/test_support.h"
 
 #include <QColorDialog>
 
@@ -22,18 +23,20 @@ COLORREF Colorref(const QColor& c) {
 
 bool ChooseColor(CHOOSECOLOR* request) {
   if (request == nullptr) return false;
-  if (auto& hook = detail::Automation().choose_color) {
-    std::optional<COLORREF> chosen = hook(*request);
-    if (!chosen) return false;
-    request->rgbResult = *chosen;
-    return true;
+  if (auto& hook = test_support::Current().choose_color) {
+    test_support::Answer<COLORREF> answer = hook(*request);
+    if (!answer.show) {
+      if (!answer.choice) return false;
+      request->rgbResult = *answer.choice;
+      return true;
+    }
   }
-  return detail::RunColorChooser(*request, {});
+  return detail::RunColorChooser(*request);
 }
 
 namespace detail {
 
-bool RunColorChooser(CHOOSECOLOR& request, const std::function<void()>& inside) {
+bool RunColorChooser(CHOOSECOLOR& request) {
   if (!HaveGuiApplication()) return false;
   QWidget* parent = nullptr;
   if (WindowHandle* owner = Live(request.hwndOwner)) parent = owner->widget->window();
@@ -42,7 +45,7 @@ bool RunColorChooser(CHOOSECOLOR& request, const std::function<void()>& inside) 
   QColorDialog dialog(parent);
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   dialog.setCurrentColor(Colour(request.Flags & CC_RGBINIT ? request.rgbResult : RGB(0, 0, 0)));
-  bool chosen = ExecWith(dialog, inside) == QDialog::Accepted;
+  bool chosen = ExecPlatformDialog(dialog) == QDialog::Accepted;
   for (int i = 0; i < custom; ++i) request.lpCustColors[i] = Colorref(QColorDialog::customColor(i));
   if (chosen) request.rgbResult = Colorref(dialog.selectedColor());
   return chosen;

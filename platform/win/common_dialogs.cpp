@@ -2,10 +2,10 @@
 #include "platform/win/common_dialogs.h"
 
 #include "platform/win/internal.h"
+#include "platform/win/test_support.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QTimer>
 #include <QTreeView>
 
 namespace win {
@@ -34,29 +34,25 @@ void FitColumns(QFileDialog& dialog) {
 }  // namespace
 
 bool GetOpenFileName(OpenFileName& request) {
-  if (auto& hook = detail::Automation().open_file) {
-    std::optional<std::string> chosen = hook(request);
-    if (!chosen) return false;
-    request.file = *chosen;
-    return true;
+  if (auto& hook = test_support::Current().open_file) {
+    test_support::Answer<std::string> answer = hook(request);
+    if (!answer.show) {
+      if (!answer.choice) return false;
+      request.file = *answer.choice;
+      return true;
+    }
   }
-  return detail::RunOpenFileDialog(request, {});
+  return detail::RunOpenFileDialog(request);
 }
 
 namespace detail {
 
-int ExecWith(QDialog& dialog, const std::function<void()>& inside) {
+int ExecPlatformDialog(QDialog& dialog) {
   KeepOnScreen(&dialog);
-  if (inside) {
-    QTimer::singleShot(0, &dialog, [&dialog, &inside] {
-      inside();
-      if (dialog.isVisible()) dialog.reject();
-    });
-  }
   return dialog.exec();
 }
 
-bool RunOpenFileDialog(OpenFileName& request, const std::function<void()>& inside) {
+bool RunOpenFileDialog(OpenFileName& request) {
   if (!HaveGuiApplication()) return false;
   QWidget* parent = nullptr;
   if (WindowHandle* owner = Live(request.owner)) parent = owner->widget->window();
@@ -65,7 +61,7 @@ bool RunOpenFileDialog(OpenFileName& request, const std::function<void()>& insid
   dialog.setFileMode(QFileDialog::ExistingFile);
   FitColumns(dialog);
   if (!request.file.empty()) dialog.selectFile(Q(request.file));
-  if (ExecWith(dialog, inside) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  if (ExecPlatformDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   request.file = S(dialog.selectedFiles().front());
   return true;
 }

@@ -5,6 +5,7 @@
 #include "platform/win/static_paint.h"
 #include "platform/win/window_class.h"
 #include "platform/win/internal.h"
+#include "platform/win/test_support.h"
 #include "platform/win/window.h"
 
 #include <QApplication>
@@ -67,10 +68,20 @@ QObject* PostboxObject() {
   return box;
 }
 
-long PostedDelivered() {
-  auto* box = static_cast<Postbox*>(PostboxObject());
-  return box->delivered;
+}  // namespace detail
+
+void test_support::DeliverPosted() {
+  if (!detail::HaveGuiApplication()) return;
+  auto* box = static_cast<detail::Postbox*>(detail::PostboxObject());
+  // Messages posted while delivering are delivered too, in a bounded number of rounds.
+  for (int round = 0; round < 1000; ++round) {
+    const long before = box->delivered;
+    QCoreApplication::sendPostedEvents(box);
+    if (box->delivered == before) break;
+  }
 }
+
+namespace detail {
 
 WindowHandle* Live(HWND hwnd) {
   return Registry().count(hwnd) ? hwnd : nullptr;
@@ -163,11 +174,6 @@ void Notify(WindowHandle* control, unsigned code) {
   if (!Live(control) || !Live(control->owner_window)) return;
   Deliver(control->owner_window, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(control->id), code),
           reinterpret_cast<LPARAM>(static_cast<HWND>(control)));
-}
-
-AutomationHooks& Automation() {
-  static AutomationHooks hooks;
-  return hooks;
 }
 
 // --- Controls ---------------------------------------------------------------
@@ -411,11 +417,11 @@ INT_PTR Dialog::Run(LPARAM init) {
   } else {
     KeepOnScreen(this);
   }
-  if (auto& hook = Automation().dialog_opened) {
+  if (auto& hook = test_support::Current().dialog_opened) {
     QPointer<Dialog> guard(this);
     auto opened = hook;
     QTimer::singleShot(0, this, [guard, opened] {
-      if (guard) opened(guard);
+      if (guard) opened(guard.data());
     });
   }
   running_ = true;
@@ -448,7 +454,7 @@ bool Dialog::PlaceOverOwner() {
 QPoint FrameCorner(const QMargins& frame) { return QPoint(frame.left(), frame.top()); }
 
 QRect AvailableArea(QPoint near) {
-  const POINT pinned = PinnedScreen();
+  const POINT pinned = test_support::PinnedScreen();
   if (pinned.x > 0 && pinned.y > 0) return QRect(0, 0, pinned.x, pinned.y);
   QScreen* screen = QGuiApplication::screenAt(near);
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();

@@ -25,8 +25,6 @@
 #include <QRadioButton>
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,7 +90,7 @@ QV_EXPORT void Notify(WindowHandle* control, unsigned code);
 
 QV_EXPORT bool HaveGuiApplication();
 QV_EXPORT void EnsureGuiMessageBox();  // installs the Qt message box behind win::MessageBox
-QV_EXPORT QObject* PostboxObject();
+QObject* PostboxObject();
 // Marks a window's canvas as being shown by its widget's paint event. A
 // context released meanwhile schedules no update: the paint in progress shows
 // the picture, and painting must never ask for another paint. The window may
@@ -113,8 +111,6 @@ class PaintingScope {
 QV_EXPORT void PaintCanvas(WindowHandle* window, QWidget* widget);
 QV_EXPORT void ResizeCanvas(WindowHandle* window, QSize size);
 QV_EXPORT LRESULT CallTopLevel(WindowHandle* window, UINT msg, WPARAM wparam, LPARAM lparam);
-QV_EXPORT long PostedDelivered();  // messages the postbox has delivered so far
-QV_EXPORT POINT& PinnedScreen();  // 0, 0: the real screen
 QV_EXPORT void SetControlText(WindowHandle* control, std::string_view text);
 QV_EXPORT std::string ControlText(WindowHandle* control);
 QV_EXPORT QFont TemplateFont(std::string_view face, int point_size);
@@ -354,25 +350,11 @@ class QV_EXPORT Image final : public QLabel, public WindowHandle {
   explicit Image(QWidget* parent) : QLabel(parent), WindowHandle(this, WindowKind::Control) {}
 };
 
-// Automation hooks, set by win::testing.
-struct QV_EXPORT AutomationHooks {
-  std::function<void(Dialog*)> dialog_opened;    // runs inside the dialog's modal loop
-  std::function<bool(unsigned)> beep;            // true: recorded, no sound
-  std::function<int(std::string_view, std::string_view)> shell;  // verb, file -> result
-  std::function<std::optional<std::string>(const OpenFileName&)> open_file;  // nullopt: cancelled
-  std::function<std::optional<COLORREF>(CHOOSECOLOR&)> choose_color;       // nullopt: cancelled
-};
-QV_EXPORT AutomationHooks& Automation();
-
-// The real colour chooser; `inside` (when set) runs inside its modal loop, and
-// a chooser still open after it is cancelled.
-QV_EXPORT bool RunColorChooser(CHOOSECOLOR& request, const std::function<void()>& inside);
-// Runs a modal dialog; `inside`, when given, runs in its loop once it shows,
-// then the dialog is cancelled. The dialog's result.
-QV_EXPORT int ExecWith(QDialog& dialog, const std::function<void()>& inside);
-// The open-file dialog, with `inside` run in its modal loop once it shows
-// (then it is cancelled) when given.
-QV_EXPORT bool RunOpenFileDialog(OpenFileName& request, const std::function<void()>& inside);
+// The platform's own dialogs, shown modal (kept on the screen); the dialog's result.
+int ExecPlatformDialog(QDialog& dialog);
+// The real colour chooser and open-file dialog.
+bool RunColorChooser(CHOOSECOLOR& request);
+bool RunOpenFileDialog(OpenFileName& request);
 
 }  // namespace detail
 }  // namespace win

@@ -2,6 +2,7 @@
 #include "platform/win/shell.h"
 
 #include "platform/win/internal.h"
+#include "platform/win/test_support.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -37,7 +38,7 @@ bool OpenWithDesktop(const QString& path) {
 }  // namespace
 
 int ShellExecute(HWND, std::string_view verb, std::string_view file, std::string_view, std::string_view, int) {
-  if (auto& hook = detail::Automation().shell) return hook(verb, file);
+  if (auto& hook = test_support::Current().shell) return hook(verb, file);
   if (verb != "open" || !detail::HaveGuiApplication()) return kNoAssociation;
   QString path = detail::Q(file);
   if (!QFileInfo::exists(path)) return kFileNotFound;

@@ -4,6 +4,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
 #include "platform/win/internal.h"
+#include "platform/win/test_support.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -41,7 +43,7 @@ GuiApplication::GuiApplication() : impl_(std::make_unique<Impl>()) {
 GuiApplication::~GuiApplication() = default;
 
 void PinScreenSize(int width, int height) {
-  detail::PinnedScreen() = POINT{width, height};
+  test_support::PinnedScreen() = POINT{width, height};
 }
 
 // --- The user ---------------------------------------------------------------
@@ -57,6 +59,38 @@ std::string Lower(std::string_view s) {
 int DefaultAnswer(const MessageBoxRequest& r) {
   return (r.style & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK;
 }
+
+detail::Dialog* DialogOf(HWND window) {
+  WindowHandle* h = Live(window);
+  return h && h->kind == WindowKind::Dialog ? static_cast<detail::Dialog*>(h) : nullptr;
+}
+
+// Runs an action inside the modal loop of the next modal window to show (the
+// platform dialog that the layer opens next), then cancels that window when
+// the action left it open.
+class InsideNextModal {
+ public:
+  explicit InsideNextModal(std::function<void()> action)
+      : action_(std::move(action)), before_(QApplication::activeModalWidget()) {
+    QObject::connect(&watch_, &QTimer::timeout, [this] { RunIfShown(); });
+    watch_.start(0);
+  }
+  InsideNextModal(const InsideNextModal&) = delete;
+  InsideNextModal& operator=(const InsideNextModal&) = delete;
+
+ private:
+  void RunIfShown() {
+    QPointer<QWidget> modal = QApplication::activeModalWidget();
+    if (!modal || modal == before_) return;
+    watch_.stop();
+    action_();
+    if (auto* dialog = qobject_cast<QDialog*>(modal.data()); dialog && dialog->isVisible()) dialog->reject();
+  }
+
+  std::function<void()> action_;
+  QPointer<QWidget> before_;
+  QTimer watch_;
+};
 
 }  // namespace
 
@@ -78,10 +112,13 @@ struct User::State {
   int left_open = 0;
   Action after_step;
   State* previous_user = nullptr;
-  detail::AutomationHooks previous;
+  test_support::Hooks previous;
   std::unique_ptr<ScopedMessageBoxHook> box_hook;
+  std::unique_ptr<InsideNextModal> inside_platform_dialog;
 
-  void Opened(detail::Dialog* d) {
+  void Opened(HWND dialog) {
+    detail::Dialog* d = DialogOf(dialog);
+    if (!d) return;
     QPointer<detail::Dialog> guard(d);
     std::string name = d->template_name();
     opened.push_back(name);
@@ -106,34 +143,34 @@ User::State*& CurrentUser() {
 User::User() : state_(std::make_unique<State>()) {
   State* s = state_.get();
   s->previous_user = std::exchange(CurrentUser(), s);
-  s->previous = detail::Automation();
-  detail::Automation().dialog_opened = [s](detail::Dialog* d) { s->Opened(d); };
-  detail::Automation().beep = [s](unsigned type) {
+  test_support::Hooks& hooks = test_support::Current();
+  s->previous = hooks;
+  hooks.dialog_opened = [s](HWND dialog) { s->Opened(dialog); };
+  hooks.beep = [s](unsigned type) {
     s->beeps.push_back(type);
     return true;
   };
-  detail::Automation().shell = [s](std::string_view verb, std::string_view file) {
+  hooks.shell = [s](std::string_view verb, std::string_view file) {
     s->shell.push_back(ShellRequest{std::string(verb), std::string(file)});
     return s->shell_result;
   };
-  detail::Automation().open_file = [s](const OpenFileName& r) -> std::optional<std::string> {
+  hooks.open_file = [s](const OpenFileName& r) -> test_support::Answer<std::string> {
     s->files.push_back(r);
     if (s->file_shown) {
-      OpenFileName shown = r;
-      detail::RunOpenFileDialog(shown, s->file_shown);
-      return std::nullopt;
+      s->inside_platform_dialog = std::make_unique<InsideNextModal>(s->file_shown);
+      return {.show = true, .choice = std::nullopt};
     }
-    return s->file_answer ? s->file_answer(r) : std::nullopt;
+    return {.show = false, .choice = s->file_answer ? s->file_answer(r) : std::nullopt};
   };
-  detail::Automation().choose_color = [s](CHOOSECOLOR& r) -> std::optional<COLORREF> {
+  hooks.choose_color = [s](CHOOSECOLOR& r) -> test_support::Answer<COLORREF> {
     ColorChooserRequest seen{r.hwndOwner, r.rgbResult, r.Flags, {}};
     if (r.lpCustColors) seen.custom.assign(r.lpCustColors, r.lpCustColors + kCustomColorCount);
     s->colors.push_back(std::move(seen));
     if (s->color_shown) {
-      detail::RunColorChooser(r, s->color_shown);
-      return std::nullopt;
+      s->inside_platform_dialog = std::make_unique<InsideNextModal>(s->color_shown);
+      return {.show = true, .choice = std::nullopt};
     }
-    return s->color_answer ? s->color_answer(r) : std::nullopt;
+    return {.show = false, .choice = s->color_answer ? s->color_answer(r) : std::nullopt};
   };
   s->box_hook = std::make_unique<ScopedMessageBoxHook>([s](const MessageBoxRequest& r) {
     s->boxes.push_back(r);
@@ -144,7 +181,7 @@ User::User() : state_(std::make_unique<State>()) {
 User::~User() {
   CurrentUser() = state_->previous_user;
   state_->box_hook.reset();
-  detail::Automation() = state_->previous;
+  test_support::Current() = state_->previous;
 }
 
 void User::OnDialog(Action action) { state_->any = std::move(action); }
@@ -183,11 +220,6 @@ WindowHandle* Reachable(HWND dialog, int id) {
   return h;
 }
 
-detail::Dialog* DialogOf(HWND window) {
-  WindowHandle* h = Live(window);
-  return h && h->kind == WindowKind::Dialog ? static_cast<detail::Dialog*>(h) : nullptr;
-}
-
 bool SendMouse(HWND dialog, int id, POINT at, QEvent::Type type) {
   WindowHandle* h = Reachable(dialog, id);
   if (!h) return false;
@@ -215,15 +247,7 @@ bool Step(HWND window) {
   return true;
 }
 
-void ProcessPosted() {
-  if (!detail::HaveGuiApplication()) return;
-  // Messages posted while delivering are delivered too (a bounded number of rounds).
-  for (int round = 0; round < 1000; ++round) {
-    long before = detail::PostedDelivered();
-    QCoreApplication::sendPostedEvents(detail::PostboxObject());
-    if (detail::PostedDelivered() == before) break;
-  }
-}
+void ProcessPosted() { test_support::DeliverPosted(); }
 
 bool Click(HWND dialog, int id) {
   WindowHandle* h = Reachable(dialog, id);

@@ -77,7 +77,8 @@ class User {
   // Open-file dialogs: the file chosen, or nullopt to cancel (the default).
   void AnswerFileDialogs(std::function<std::optional<std::string>(const OpenFileName&)> answer);
   // Open-file dialogs open for real: the action runs inside the dialog's modal
-  // loop (QApplication::activeModalWidget() is the dialog), then it is cancelled.
+  // loop (QApplication::activeModalWidget() is the dialog), then it is
+  // cancelled if the action left it open.
   void ShowFileDialogs(std::function<void()> action);
 
   const std::vector<MessageBoxRequest>& message_boxes() const;
@@ -89,7 +90,8 @@ class User {
   // The function may change the request's custom colours, as the user can.
   void AnswerColorChoosers(std::function<std::optional<COLORREF>(CHOOSECOLOR&)> answer);
   // Colour choosers open for real: the action runs inside the chooser's modal
-  // loop (it may grab it with GrabModalPng), then the chooser is cancelled.
+  // loop (it may grab it with GrabModalPng), then it is cancelled if the
+  // action left it open.
   void ShowColorChoosers(std::function<void()> action);
   const std::vector<ColorChooserRequest>& color_choosers() const;
   int left_open() const;

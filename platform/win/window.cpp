@@ -2,6 +2,7 @@
 #include "platform/win/window.h"
 
 #include "platform/win/internal.h"
+#include "platform/win/test_support.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -10,17 +11,9 @@
 #include <cstdlib>
 
 namespace win {
-namespace detail {
-
-POINT& PinnedScreen() {
-  static POINT size;
-  return size;
-}
-
-}  // namespace detail
 
 int GetSystemMetrics(int index) {
-  POINT size = detail::PinnedScreen();
+  POINT size = test_support::PinnedScreen();
   if (size.x <= 0 || size.y <= 0) {
     size = {1024, 768};
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -82,7 +75,7 @@ const char* PreferredPlatform() {
 }
 
 void MessageBeep(unsigned type) {
-  if (auto& hook = detail::Automation().beep; hook && hook(type)) return;
+  if (auto& hook = test_support::Current().beep; hook && hook(type)) return;
   if (detail::HaveGuiApplication()) QApplication::beep();
 }
 

@@ -199,6 +199,8 @@ HWND GetActiveWindow() {
   return detail::HandleOf(QApplication::activeWindow());
 }
 
+HWND WindowOfWidget(QWidget* widget) { return detail::HandleOf(widget); }
+
 namespace detail {
 
 WindowHandle* CreateClassWindow(QWidget* parent, WindowHandle* owner, const ControlTemplate& t,

@@ -66,6 +66,9 @@ QV_EXPORT HWND GetCapture();
 
 // The top-level window or dialog the user works in (nullptr when none is active).
 QV_EXPORT HWND GetActiveWindow();
+// The layer's window that a Qt widget is (a dialog of the layer, as
+// QApplication::activeModalWidget() may be), or nullptr for any other widget.
+QV_EXPORT HWND WindowOfWidget(QWidget* widget);
 
 namespace detail {
 // Called when the dialog manager creates a custom control: the window of its
