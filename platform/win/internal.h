@@ -46,11 +46,21 @@ struct QV_EXPORT GdiObject {
 
 struct DeviceContext;
 
-// The picture of a window's client area that its procedure paints into.
+// The picture of a window's client area that its procedure paints into, in
+// the screen's pixels: `ratio` of them to a unit of the window's coordinates.
 struct QV_EXPORT Canvas {
   Canvas();
   ~Canvas();
-  QImage image;
+  QImage image;  // size * ratio pixels
+  QSize size;    // in the window's coordinates
+  double ratio = 1.0;
+  // Where a coordinate of the window falls in the picture.
+  int Device(int coordinate) const;
+  QRect Device(const QRect& area) const;
+  QRect Rect() const { return QRect(QPoint(0, 0), size); }
+  void Fill(const QRegion& area, const QColor& colour);
+  // Shows the picture at the window's origin, a pixel of it on a pixel of the screen.
+  void Show(QPainter& painter) const;
   QRegion invalid;
   bool erase = false;
   bool painting = false;  // its widget is handling a paint event: it shows the picture then
