@@ -142,14 +142,19 @@ Canvas::~Canvas() {
   if (active) active->painter.end();
 }
 
-int Canvas::Device(int coordinate) const {
-  if (ratio == 1.0) return coordinate;
-  return static_cast<int>(std::floor(coordinate * ratio + 0.5));
-}
+namespace {
+
+// The screen's pixel where a place in the top-level window (in its pixels) falls, as Qt rounds the widgets' edges.
+int Snap(double place) { return static_cast<int>(std::floor(place + 0.5)); }
+
+}  // namespace
+
+int Canvas::X(int x) const { return Snap(origin.x() + x * ratio) - Snap(origin.x()); }
+int Canvas::Y(int y) const { return Snap(origin.y() + y * ratio) - Snap(origin.y()); }
 
 QRect Canvas::Device(const QRect& area) const {
-  const int left = Device(area.left()), top = Device(area.top());
-  return QRect(left, top, Device(area.left() + area.width()) - left, Device(area.top() + area.height()) - top);
+  const int left = X(area.left()), top = Y(area.top());
+  return QRect(left, top, X(area.left() + area.width()) - left, Y(area.top() + area.height()) - top);
 }
 
 void Canvas::Fill(const QRegion& area, const QColor& colour) {
@@ -184,12 +189,16 @@ PaintingScope::~PaintingScope() {
 void ResizeCanvas(WindowHandle* h, QSize size) {
   if (!h->canvas) h->canvas = std::make_unique<Canvas>();
   Canvas& c = *h->canvas;
-  const double ratio = Surface(h)->devicePixelRatioF();
-  if (c.active || (c.size == size && c.ratio == ratio && !c.image.isNull())) return;
-  // Another screen's ratio: the old picture is of no use, the window paints again.
-  const bool keep = c.ratio == ratio && !c.image.isNull();
+  QWidget* surface = Surface(h);
+  const double ratio = surface->devicePixelRatioF();
+  const QPointF origin = ratio == 1.0 ? QPointF() : QPointF(surface->mapTo(surface->window(), QPoint(0, 0))) * ratio;
+  if (c.active || (c.size == size && c.ratio == ratio && c.origin == origin && !c.image.isNull())) return;
+  // Another screen's ratio, or another place on the pixels: the old picture is
+  // of no use, the window paints again.
+  const bool keep = c.ratio == ratio && c.origin == origin && !c.image.isNull();
   c.size = size;
   c.ratio = ratio;
+  c.origin = origin;
   QImage next(c.Device(c.Rect()).size(), QImage::Format_RGB32);
   next.fill(h->widget->palette().color(QPalette::Window));
   if (keep) {
@@ -423,7 +432,23 @@ bool LineTo(HDC dc, int x, int y) {
   // pixels, kept inside the picture: a line is as wide along all its length,
   // slanted or not, and at any edge.
   const int w = DevicePenWidth(dc);
-  const QPoint a(c.Device(from.x()), c.Device(from.y())), b(c.Device(to.x()), c.Device(to.y()));
+  // A line along a side, where a unit may be more pixels than the pen's
+  // width: placed from the nearer edge of the window, and from that edge
+  // alone (not from where the window lies), so that two lines side by side at
+  // one edge (a raised edge) look as they do at the other in any window.
+  auto edge = [&](int at, int units, int pixels) {
+    auto from_edge = [&](int k) { return static_cast<int>(std::floor(k * c.ratio + 0.5)); };
+    return 2 * at + 1 > units ? pixels - from_edge(units - 1 - at) - w : from_edge(at);
+  };
+  QPoint a(c.X(from.x()), c.Y(from.y())), b(c.X(to.x()), c.Y(to.y()));
+  if (from.y() == to.y()) {
+    a.setY(edge(from.y(), c.size.height(), c.image.height()));
+    b.setY(a.y());
+  }
+  if (from.x() == to.x()) {
+    a.setX(edge(from.x(), c.size.width(), c.image.width()));
+    b.setX(a.x());
+  }
   int dx = std::abs(b.x() - a.x()), dy = -std::abs(b.y() - a.y());
   int sx = a.x() < b.x() ? 1 : -1, sy = a.y() < b.y() ? 1 : -1;
   const bool flat = dx >= -dy;  // along x: each point a column of w pixels
@@ -473,7 +498,7 @@ bool StretchBitmap(HDC dc, int x, int y, int width, int height, const Bitmap& bi
 COLORREF GetPixel(HDC dc, int x, int y) {
   if (!dc || !dc->window->canvas->Rect().contains(x, y)) return 0xFFFFFFFFu;
   const Canvas& c = CanvasOf(dc);
-  QRgb p = c.image.pixel(c.Device(x), c.Device(y));
+  QRgb p = c.image.pixel(c.X(x), c.Y(y));
   return RGB(static_cast<unsigned>(qRed(p)), static_cast<unsigned>(qGreen(p)), static_cast<unsigned>(qBlue(p)));
 }
 
