@@ -83,7 +83,8 @@ QRectF ShapeRect(const DeviceContext* dc, int left, int top, int right, int bott
   const QRect box = CanvasOf(dc).Device(QRect(left, top, right - left, bottom - top));
   if (width == 1) return QRectF(box.left(), box.top(), box.width() - 1, box.height() - 1);
   const double half = width / 2.0;
-  return QRectF(box.left() + half, box.top() + half, box.width() - width, box.height() - width);
+  return QRectF(box.left() + half, box.top() + half, std::max(0, box.width() - width),
+                std::max(0, box.height() - width));
 }
 
 void SetShapeTools(DeviceContext* dc, int width) {
@@ -144,7 +145,8 @@ Canvas::~Canvas() {
 
 namespace {
 
-// The screen's pixel where a place in the top-level window (in its pixels) falls, as Qt rounds the widgets' edges.
+// The screen's pixel where a place in the top-level window (in its pixels)
+// falls, as Qt rounds the widgets' edges.
 int Snap(double place) { return static_cast<int>(std::floor(place + 0.5)); }
 
 }  // namespace
@@ -430,12 +432,12 @@ bool LineTo(HDC dc, int x, int y) {
   // One-unit lines: every point but the last, as the platform draws them, in
   // the picture's pixels. Across the line each point is the pen's width of
   // pixels, kept inside the picture: a line is as wide along all its length,
-  // slanted or not, and at any edge.
+  // slanted or not, and at any edge. A unit may be more pixels than that
+  // width: a line along a side is placed from the nearer edge of the window,
+  // and from that edge alone (not from where the window lies), so that two
+  // lines side by side at one edge (a raised edge) look as they do at the
+  // other in any window.
   const int w = DevicePenWidth(dc);
-  // A line along a side, where a unit may be more pixels than the pen's
-  // width: placed from the nearer edge of the window, and from that edge
-  // alone (not from where the window lies), so that two lines side by side at
-  // one edge (a raised edge) look as they do at the other in any window.
   auto edge = [&](int at, int units, int pixels) {
     auto from_edge = [&](int k) { return static_cast<int>(std::floor(k * c.ratio + 0.5)); };
     return 2 * at + 1 > units ? pixels - from_edge(units - 1 - at) - w : from_edge(at);
@@ -498,6 +500,7 @@ bool StretchBitmap(HDC dc, int x, int y, int width, int height, const Bitmap& bi
 COLORREF GetPixel(HDC dc, int x, int y) {
   if (!dc || !dc->window->canvas->Rect().contains(x, y)) return 0xFFFFFFFFu;
   const Canvas& c = CanvasOf(dc);
+  if (!c.image.valid(c.X(x), c.Y(y))) return 0xFFFFFFFFu;
   QRgb p = c.image.pixel(c.X(x), c.Y(y));
   return RGB(static_cast<unsigned>(qRed(p)), static_cast<unsigned>(qGreen(p)), static_cast<unsigned>(qBlue(p)));
 }

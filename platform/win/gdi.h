@@ -8,6 +8,11 @@
 // program's background needs exactly that). InvalidateRect asks for a
 // WM_PAINT; with erase, BeginPaint first fills the area with the window's
 // background colour. Drawing is not antialiased: pixels are exact.
+// The picture has the screen's pixels (the window's device pixel ratio, e.g.
+// twice as many each way at a scale of 2), drawn in the window's coordinates:
+// text and pictures at the screen's detail, a pen of one unit the same whole
+// number of pixels wide along every line and side (1 at 1 and 1.25; 2 at 1.5
+// and 2). GetPixel reads the first pixel of a unit.
 // The templates' face "MS Sans Serif" (and other faces) is drawn with
 // DejaVu Sans at a pixel size from a fixed table, the same on every machine.
 
