@@ -174,6 +174,18 @@ function(qv_add_test_run name)
   endif()
 endfunction()
 
+# qv_add_scaled_runs(prefix PROGRAM target FILTER gtest-filter SCALES ... FIXTURES ...):
+# the filtered tests of an X server test program once more at each screen scale
+# (QT_SCALE_FACTOR), as prefix_1_25 for 1.25.
+function(qv_add_scaled_runs prefix)
+  cmake_parse_arguments(S "" "PROGRAM;FILTER" "SCALES;FIXTURES" ${ARGN})
+  foreach(scale ${S_SCALES})
+    string(REPLACE "." "_" suffix ${scale})
+    qv_add_test_run(${prefix}_${suffix} PROGRAM ${S_PROGRAM} ARGS --gtest_filter=${S_FILTER}
+                    LABELS xserver FIXTURES ${S_FIXTURES} ENV QT_SCALE_FACTOR=${scale})
+  endforeach()
+endfunction()
+
 # qv_sanitizer_environment(var fixtures): appends the sanitizers' options of a
 # test run to the list var (nothing without QV_SANITIZE or QV_THREAD_SANITIZER).
 function(qv_sanitizer_environment var fixtures)

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace sendrik {
 namespace {
 
@@ -50,8 +52,11 @@ void DrawArrow(QPainter& p, QPointF from, QPointF to) {
 
 }  // namespace
 
-win::Bitmap DrawBanner() {
-  QImage image(kBannerWidth, kBannerHeight, QImage::Format_RGB32);
+win::Bitmap DrawBanner(double ratio) {
+  if (!(ratio > 0)) ratio = 1.0;
+  auto pixels = [ratio](int units) { return static_cast<int>(std::floor(units * ratio + 0.5)); };
+  QImage image(pixels(kBannerWidth), pixels(kBannerHeight), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);  // drawn in the banner's units below
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
 
@@ -59,7 +64,7 @@ win::Bitmap DrawBanner() {
   sky.setColorAt(0, QColor(0x0f, 0x2c, 0x4c));
   sky.setColorAt(0.6, QColor(0x1f, 0x5c, 0x85));
   sky.setColorAt(1, QColor(0x3a, 0x8d, 0xb0));
-  p.fillRect(image.rect(), sky);
+  p.fillRect(QRect(0, 0, kBannerWidth, kBannerHeight), sky);
   p.setPen(QPen(QColor(255, 255, 255, 40), 1));
   for (int x = -kBannerHeight; x < kBannerWidth; x += 14) p.drawLine(x, kBannerHeight, x + kBannerHeight, 0);
 
@@ -85,12 +90,13 @@ win::Bitmap DrawBanner() {
   p.drawText(QPointF(97, 52), QString::fromUtf8("Atualização da Base de Dados"));
   p.end();
 
-  win::Bitmap banner(kBannerWidth, kBannerHeight, win::RGB(0, 0, 0));
-  for (int y = 0; y < kBannerHeight; ++y) {
+  win::Bitmap banner(image.width(), image.height(), win::RGB(0, 0, 0));
+  for (int y = 0; y < image.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < kBannerWidth; ++x)
+    for (int x = 0; x < image.width(); ++x)
       banner.set_pixel(x, y, win::RGB(qRed(row[x]), qGreen(row[x]), qBlue(row[x])));
   }
+  banner.set_device_pixel_ratio(ratio);
   return banner;
 }
 

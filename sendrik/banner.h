@@ -11,7 +11,8 @@ namespace sendrik {
 inline constexpr int kBannerWidth = 480;
 inline constexpr int kBannerHeight = 63;
 
-// Needs the process's Qt application.
-win::Bitmap DrawBanner();
+// Drawn for a screen of `ratio` pixels per unit: kBannerWidth * ratio pixels
+// wide, and so on. Needs the process's Qt application.
+win::Bitmap DrawBanner(double ratio = 1.0);
 
 }  // namespace sendrik

@@ -108,7 +108,8 @@ void MainWindow::Start(win::HWND window) {
   window_ = window;
   win::SetWindowText(window, WindowCaption());
   CentreOnScreen(window);
-  win::Image_SetBitmap(win::GetDlgItem(window, ids::kImage1), DrawBanner());
+  const win::HWND banner = win::GetDlgItem(window, ids::kImage1);
+  win::Image_SetBitmap(banner, DrawBanner(win::DevicePixelRatio(banner)));
   win::CheckRadioButton(window, ids::kOptTodosScript, ids::kOptUmScript, ids::kOptUmScript);
   // A button that shows no words ("...") is named by what it does, its hint.
   for (const Hint& hint : kHints) {

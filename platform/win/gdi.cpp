@@ -54,17 +54,60 @@ const GdiObject* Stock(int which) {
 bool HasPen(const DeviceContext* dc) { return dc->pen && dc->pen->style != PS_NULL; }
 bool HasBrush(const DeviceContext* dc) { return dc->brush && dc->brush->style == 0; }
 
-// A one-pixel pen in the current pen's colour and style.
-QPen ThinPen(const DeviceContext* dc) {
+const Canvas& CanvasOf(const DeviceContext* dc) { return *dc->window->canvas; }
+
+int PenWidth(const DeviceContext* dc) { return std::max(1, dc->pen->width); }
+
+// A pen's width in the picture's pixels: the same along every line and every
+// side, whatever falls where (a unit of the window may be 1 or 2 pixels at 1.25).
+int DevicePenWidth(const DeviceContext* dc) {
+  return std::max(1, static_cast<int>(std::floor(PenWidth(dc) * CanvasOf(dc).ratio + 0.5)));
+}
+
+// A pen in the current pen's colour and style, `width` pixels of the picture
+// wide: a cosmetic one-pixel pen, or a wider one whose stroke lies inside
+// the shape's rectangle once that is inset by half of it.
+QPen ShapePen(const DeviceContext* dc, int width) {
   QPen pen(Colour(dc->pen->color));
-  pen.setWidth(1);
-  pen.setCosmetic(true);
+  pen.setWidth(width);
+  pen.setCosmetic(width == 1);
   pen.setStyle(dc->pen->style == PS_DOT ? Qt::DotLine : Qt::SolidLine);
   pen.setCapStyle(Qt::FlatCap);
   return pen;
 }
 
-int PenWidth(const DeviceContext* dc) { return std::max(1, dc->pen->width); }
+// The rectangle a shape's outline follows in the picture: at one pixel the
+// platform's rectangle less its right and bottom edges, wider pens' centres
+// half their width inside.
+QRectF ShapeRect(const DeviceContext* dc, int left, int top, int right, int bottom, int width) {
+  const QRect box = CanvasOf(dc).Device(QRect(left, top, right - left, bottom - top));
+  if (width == 1) return QRectF(box.left(), box.top(), box.width() - 1, box.height() - 1);
+  const double half = width / 2.0;
+  return QRectF(box.left() + half, box.top() + half, std::max(0, box.width() - width),
+                std::max(0, box.height() - width));
+}
+
+void SetShapeTools(DeviceContext* dc, int width) {
+  dc->painter.setPen(HasPen(dc) ? ShapePen(dc, width) : QPen(Qt::NoPen));
+  dc->painter.setBrush(HasBrush(dc) ? QBrush(Colour(dc->brush->color)) : QBrush(Qt::NoBrush));
+}
+
+// Drawing in the window's coordinates (text, pictures) while it lasts; the
+// context's painter works in the picture's pixels otherwise.
+class WindowUnits {
+ public:
+  explicit WindowUnits(DeviceContext* dc) : painter_(dc->painter) {
+    painter_.save();
+    const double r = CanvasOf(dc).ratio;
+    painter_.setWorldTransform(QTransform::fromScale(r, r));
+  }
+  ~WindowUnits() { painter_.restore(); }
+  WindowUnits(const WindowUnits&) = delete;
+  WindowUnits& operator=(const WindowUnits&) = delete;
+
+ private:
+  QPainter& painter_;
+};
 
 // The widget that shows a window's picture: a scrolled control (an owner-drawn
 // list) shows it in its viewport, which an update of the control itself does
@@ -100,6 +143,38 @@ Canvas::~Canvas() {
   if (active) active->painter.end();
 }
 
+namespace {
+
+// The screen's pixel where a place in the top-level window (in its pixels)
+// falls, as Qt rounds the widgets' edges.
+int Snap(double place) { return static_cast<int>(std::floor(place + 0.5)); }
+
+}  // namespace
+
+int Canvas::X(int x) const { return Snap(origin.x() + x * ratio) - Snap(origin.x()); }
+int Canvas::Y(int y) const { return Snap(origin.y() + y * ratio) - Snap(origin.y()); }
+
+QRect Canvas::Device(const QRect& area) const {
+  const int left = X(area.left()), top = Y(area.top());
+  return QRect(left, top, X(area.left() + area.width()) - left, Y(area.top() + area.height()) - top);
+}
+
+void Canvas::Fill(const QRegion& area, const QColor& colour) {
+  QPainter p(&image);
+  for (const QRect& r : area) p.fillRect(Device(r), colour);
+}
+
+void Canvas::Show(QPainter& painter) const {
+  if (ratio == 1.0) {
+    painter.drawImage(0, 0, image);
+    return;
+  }
+  // The same pixels, told their ratio: Qt then maps them one to one.
+  QImage shown(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+  shown.setDevicePixelRatio(ratio);
+  painter.drawImage(QPointF(0, 0), shown);
+}
+
 namespace detail {
 
 PaintingScope::PaintingScope(WindowHandle* window) : window_(window) {
@@ -116,20 +191,29 @@ PaintingScope::~PaintingScope() {
 void ResizeCanvas(WindowHandle* h, QSize size) {
   if (!h->canvas) h->canvas = std::make_unique<Canvas>();
   Canvas& c = *h->canvas;
-  if (c.active || c.image.size() == size) return;
-  QImage next(size, QImage::Format_RGB32);
+  QWidget* surface = Surface(h);
+  const double ratio = surface->devicePixelRatioF();
+  const QPointF origin = ratio == 1.0 ? QPointF() : QPointF(surface->mapTo(surface->window(), QPoint(0, 0))) * ratio;
+  if (c.active || (c.size == size && c.ratio == ratio && c.origin == origin && !c.image.isNull())) return;
+  // Another screen's ratio, or another place on the pixels: the old picture is
+  // of no use, the window paints again.
+  const bool keep = c.ratio == ratio && c.origin == origin && !c.image.isNull();
+  c.size = size;
+  c.ratio = ratio;
+  c.origin = origin;
+  QImage next(c.Device(c.Rect()).size(), QImage::Format_RGB32);
   next.fill(h->widget->palette().color(QPalette::Window));
-  if (!c.image.isNull()) {
+  if (keep) {
     QPainter p(&next);
     p.drawImage(0, 0, c.image);
   }
   c.image = std::move(next);
-  c.invalid = QRegion(0, 0, size.width(), size.height());
+  c.invalid = QRegion(c.Rect());
   c.erase = true;
 }
 
 void PaintCanvas(WindowHandle* h, QWidget* widget) {
-  if (!h->canvas) ResizeCanvas(h, widget->size());
+  ResizeCanvas(h, widget->size());
   Canvas& c = *h->canvas;
   const PaintingScope painting(h);
   if (!c.invalid.isEmpty() && !c.active) {
@@ -137,16 +221,13 @@ void PaintCanvas(WindowHandle* h, QWidget* widget) {
     Deliver(h, WM_PAINT, 0, 0);
     if (!Live(self)) return;
     if (!c.invalid.isEmpty() && !c.active) {  // not painted: validate as the default procedure does
-      if (c.erase) {
-        QPainter p(&c.image);
-        for (const QRect& r : c.invalid) p.fillRect(r, widget->palette().color(QPalette::Window));
-      }
+      if (c.erase) c.Fill(c.invalid, widget->palette().color(QPalette::Window));
       c.invalid = QRegion();
       c.erase = false;
     }
   }
   QPainter p(widget);
-  p.drawImage(0, 0, c.image);
+  c.Show(p);
 }
 
 }  // namespace detail
@@ -191,6 +272,21 @@ void Bitmap::set_pixel(int x, int y, COLORREF color) {
   if (!empty() && impl_->image.valid(x, y)) impl_->image.setPixelColor(x, y, Colour(color));
 }
 
+COLORREF Bitmap::pixel(int x, int y) const {
+  if (empty() || !impl_->image.valid(x, y)) return RGB(0, 0, 0);
+  const QRgb p = impl_->image.pixel(x, y);
+  return RGB(static_cast<unsigned>(qRed(p)), static_cast<unsigned>(qGreen(p)), static_cast<unsigned>(qBlue(p)));
+}
+double Bitmap::device_pixel_ratio() const { return empty() ? 1.0 : impl_->image.devicePixelRatio(); }
+void Bitmap::set_device_pixel_ratio(double ratio) {
+  if (!empty() && ratio > 0) impl_->image.setDevicePixelRatio(ratio);
+}
+
+double DevicePixelRatio(HWND window) {
+  WindowHandle* w = detail::Live(window);
+  return w ? w->widget->devicePixelRatioF() : 1.0;
+}
+
 bool Image_SetBitmap(HWND image, const Bitmap& picture) {
   WindowHandle* w = detail::Live(image);
   if (!w || w->kind != WindowKind::Control || w->control != ControlKind::Image) return false;
@@ -209,7 +305,7 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
   paint->erase = c.erase;
   paint->paint = RECT{bounds.left(), bounds.top(), bounds.left() + bounds.width(), bounds.top() + bounds.height()};
   if (c.erase)
-    for (const QRect& r : c.invalid) dc->painter.fillRect(r, h->widget->palette().color(QPalette::Window));
+    for (const QRect& r : c.invalid) dc->painter.fillRect(c.Device(r), h->widget->palette().color(QPalette::Window));
   c.invalid = QRegion();
   c.erase = false;
   return dc;
@@ -236,7 +332,7 @@ int ReleaseDC(HWND window, HDC dc) {
 bool InvalidateRect(HWND window, const RECT* rect, bool erase) {
   WindowHandle* h = detail::Live(window);
   if (!h || !h->canvas) return false;
-  QRect r = rect ? QRect(rect->left, rect->top, rect->width(), rect->height()) : h->canvas->image.rect();
+  QRect r = rect ? QRect(rect->left, rect->top, rect->width(), rect->height()) : h->canvas->Rect();
   h->canvas->invalid += r;
   h->canvas->erase = h->canvas->erase || erase;
   Surface(h)->update(r);
@@ -269,27 +365,34 @@ HFONT SelectFont(HDC dc, HFONT font) {
 
 int FillRect(HDC dc, const RECT& rect, HBRUSH brush) {
   if (!dc || !brush || brush->kind != GdiObject::Brush) return 0;
-  if (brush->style == 0) dc->painter.fillRect(QRect(rect.left, rect.top, rect.width(), rect.height()), Colour(brush->color));
+  if (brush->style == 0)
+    dc->painter.fillRect(CanvasOf(dc).Device(QRect(rect.left, rect.top, rect.width(), rect.height())),
+                         Colour(brush->color));
   return 1;
 }
 
 bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
   if (!dc || right <= left || bottom <= top) return dc != nullptr;
-  if (HasBrush(dc)) dc->painter.fillRect(QRect(left, top, right - left, bottom - top), Colour(dc->brush->color));
+  const QRect box = CanvasOf(dc).Device(QRect(left, top, right - left, bottom - top));
+  if (HasBrush(dc)) dc->painter.fillRect(box, Colour(dc->brush->color));
   if (HasPen(dc)) {
-    dc->painter.setPen(ThinPen(dc));
+    dc->painter.setPen(ShapePen(dc, 1));
     dc->painter.setBrush(Qt::NoBrush);
-    for (int k = 0; k < PenWidth(dc) && left + 2 * k < right && top + 2 * k < bottom; ++k)
-      dc->painter.drawRect(QRect(left + k, top + k, right - left - 2 * k - 1, bottom - top - 2 * k - 1));
+    for (int k = 0; k < DevicePenWidth(dc) && 2 * k < box.width() && 2 * k < box.height(); ++k)
+      dc->painter.drawRect(QRect(box.left() + k, box.top() + k, box.width() - 2 * k - 1, box.height() - 2 * k - 1));
   }
   return true;
 }
 
 bool Ellipse(HDC dc, int left, int top, int right, int bottom) {
   if (!dc) return false;
-  dc->painter.setPen(HasPen(dc) ? ThinPen(dc) : QPen(Qt::NoPen));
-  dc->painter.setBrush(HasBrush(dc) ? QBrush(Colour(dc->brush->color)) : QBrush(Qt::NoBrush));
-  dc->painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+  const int width = HasPen(dc) ? DevicePenWidth(dc) : 1;
+  SetShapeTools(dc, width);
+  const QRectF shape = ShapeRect(dc, left, top, right, bottom, width);
+  if (width == 1)
+    dc->painter.drawEllipse(shape.toRect());
+  else
+    dc->painter.drawEllipse(shape);
   return true;
 }
 
@@ -299,9 +402,9 @@ bool Pie(HDC dc, int left, int top, int right, int bottom, int x1, int y1, int x
   auto angle = [&](int x, int y) { return std::atan2(cy - y, x - cx) * 180.0 / M_PI; };
   double start = angle(x1, y1), span = angle(x2, y2) - start;
   while (span <= 0) span += 360.0;
-  dc->painter.setPen(HasPen(dc) ? ThinPen(dc) : QPen(Qt::NoPen));
-  dc->painter.setBrush(HasBrush(dc) ? QBrush(Colour(dc->brush->color)) : QBrush(Qt::NoBrush));
-  dc->painter.drawPie(QRect(left, top, right - left - 1, bottom - top - 1), static_cast<int>(std::lround(start * 16)),
+  const int width = HasPen(dc) ? DevicePenWidth(dc) : 1;
+  SetShapeTools(dc, width);
+  dc->painter.drawPie(ShapeRect(dc, left, top, right, bottom, width), static_cast<int>(std::lround(start * 16)),
                       static_cast<int>(std::lround(span * 16)));
   return true;
 }
@@ -318,19 +421,50 @@ bool LineTo(HDC dc, int x, int y) {
   QPoint from = dc->position, to(x, y);
   dc->position = to;
   if (!HasPen(dc)) return true;
+  const Canvas& c = CanvasOf(dc);
   if (PenWidth(dc) > 1) {
+    const WindowUnits units(dc);
     QPen pen(Colour(dc->pen->color), PenWidth(dc));
     dc->painter.setPen(pen);
     dc->painter.drawLine(from, to);
     return true;
   }
-  // One-pixel lines: every point but the last, as the platform draws them.
-  dc->painter.setPen(QPen(Colour(dc->pen->color), 1));
-  int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
-  int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
-  int err = dx + dy, px = from.x(), py = from.y(), n = 0;
-  while (px != to.x() || py != to.y()) {
-    if (dc->pen->style != PS_DOT || n % 2 == 0) dc->painter.drawPoint(px, py);
+  // One-unit lines: every point but the last, as the platform draws them, in
+  // the picture's pixels. Across the line each point is the pen's width of
+  // pixels, kept inside the picture: a line is as wide along all its length,
+  // slanted or not, and at any edge. A unit may be more pixels than that
+  // width: a line along a side is placed from the nearer edge of the window,
+  // and from that edge alone (not from where the window lies), so that two
+  // lines side by side at one edge (a raised edge) look as they do at the
+  // other in any window.
+  const int w = DevicePenWidth(dc);
+  auto edge = [&](int at, int units, int pixels) {
+    auto from_edge = [&](int k) { return static_cast<int>(std::floor(k * c.ratio + 0.5)); };
+    return 2 * at + 1 > units ? pixels - from_edge(units - 1 - at) - w : from_edge(at);
+  };
+  QPoint a(c.X(from.x()), c.Y(from.y())), b(c.X(to.x()), c.Y(to.y()));
+  if (from.y() == to.y()) {
+    a.setY(edge(from.y(), c.size.height(), c.image.height()));
+    b.setY(a.y());
+  }
+  if (from.x() == to.x()) {
+    a.setX(edge(from.x(), c.size.width(), c.image.width()));
+    b.setX(a.x());
+  }
+  int dx = std::abs(b.x() - a.x()), dy = -std::abs(b.y() - a.y());
+  int sx = a.x() < b.x() ? 1 : -1, sy = a.y() < b.y() ? 1 : -1;
+  const bool flat = dx >= -dy;  // along x: each point a column of w pixels
+  const QColor colour = Colour(dc->pen->color);
+  auto inside = [w](int p, int size) { return p < size && p + w > size ? std::max(0, size - w) : p; };
+  auto dot = [&](int px, int py) {
+    if (flat)
+      dc->painter.fillRect(QRect(px, inside(py, c.image.height()), 1, w), colour);
+    else
+      dc->painter.fillRect(QRect(inside(px, c.image.width()), py, w, 1), colour);
+  };
+  int err = dx + dy, px = a.x(), py = a.y(), n = 0;
+  while (px != b.x() || py != b.y()) {
+    if (dc->pen->style != PS_DOT || (n / w) % 2 == 0) dot(px, py);
     ++n;
     int e2 = 2 * err;
     if (e2 >= dy) {
@@ -350,7 +484,8 @@ bool TextOut(HDC dc, int x, int y, std::string_view text) {
   QString s = detail::Q(text);
   QFontMetrics m(dc->painter.font());
   if (dc->background_mode == OPAQUE)
-    dc->painter.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), Colour(dc->background));
+    dc->painter.fillRect(CanvasOf(dc).Device(QRect(x, y, m.horizontalAdvance(s), m.height())), Colour(dc->background));
+  const WindowUnits units(dc);
   dc->painter.setPen(Colour(dc->text));
   dc->painter.drawText(x, y + m.ascent(), s);
   return true;
@@ -358,13 +493,15 @@ bool TextOut(HDC dc, int x, int y, std::string_view text) {
 
 bool StretchBitmap(HDC dc, int x, int y, int width, int height, const Bitmap& bitmap) {
   if (!dc || bitmap.empty()) return false;
-  dc->painter.drawImage(QRect(x, y, width, height), bitmap.impl()->image);
+  dc->painter.drawImage(CanvasOf(dc).Device(QRect(x, y, width, height)), bitmap.impl()->image);
   return true;
 }
 
 COLORREF GetPixel(HDC dc, int x, int y) {
-  if (!dc || !dc->window->canvas->image.valid(x, y)) return 0xFFFFFFFFu;
-  QRgb p = dc->window->canvas->image.pixel(x, y);
+  if (!dc || !dc->window->canvas->Rect().contains(x, y)) return 0xFFFFFFFFu;
+  const Canvas& c = CanvasOf(dc);
+  if (!c.image.valid(c.X(x), c.Y(y))) return 0xFFFFFFFFu;
+  QRgb p = c.image.pixel(c.X(x), c.Y(y));
   return RGB(static_cast<unsigned>(qRed(p)), static_cast<unsigned>(qGreen(p)), static_cast<unsigned>(qBlue(p)));
 }
 

@@ -8,6 +8,11 @@
 // program's background needs exactly that). InvalidateRect asks for a
 // WM_PAINT; with erase, BeginPaint first fills the area with the window's
 // background colour. Drawing is not antialiased: pixels are exact.
+// The picture has the screen's pixels (the window's device pixel ratio, e.g.
+// twice as many each way at a scale of 2), drawn in the window's coordinates:
+// text and pictures at the screen's detail, a pen of one unit the same whole
+// number of pixels wide along every line and side (1 at 1 and 1.25; 2 at 1.5
+// and 2). GetPixel reads the first pixel of a unit.
 // The templates' face "MS Sans Serif" (and other faces) is drawn with
 // DejaVu Sans at a pixel size from a fixed table, the same on every machine.
 
@@ -100,9 +105,14 @@ class QV_EXPORT Bitmap {
   Bitmap& operator=(Bitmap&&) noexcept;
   static Bitmap Load(const std::string& path);  // empty when unreadable
   bool empty() const;
-  int width() const;
+  int width() const;  // in pixels
   int height() const;
   void set_pixel(int x, int y, COLORREF color);
+  COLORREF pixel(int x, int y) const;  // black outside the picture
+  // Pixels per unit of a window's coordinates: a picture drawn for a screen of
+  // that ratio shows at width() / ratio units, each pixel on one of the screen's.
+  double device_pixel_ratio() const;
+  void set_device_pixel_ratio(double ratio);
 
   struct Impl;
   const Impl* impl() const { return impl_.get(); }
@@ -115,6 +125,10 @@ class QV_EXPORT Bitmap {
 // program's own picture, as STM_SETIMAGE gives one); false when the handle is
 // not an image control.
 QV_EXPORT bool Image_SetBitmap(HWND image, const Bitmap& picture);
+
+// The screen's pixels per unit of the window's coordinates (2 on a screen
+// scaled by 2); 1 when the handle is not a window.
+QV_EXPORT double DevicePixelRatio(HWND window);
 
 // The device context.
 struct DeviceContext;

@@ -44,11 +44,26 @@ struct QV_EXPORT GdiObject {
 
 struct DeviceContext;
 
-// The picture of a window's client area that its procedure paints into.
+// The picture of a window's client area that its procedure paints into, in
+// the screen's pixels: `ratio` of them to a unit of the window's coordinates.
+// At a ratio that is no whole number a unit is 1 or 2 pixels, depending on
+// where the window lies in its top-level window: the picture has the pixels
+// the screen gives the window there.
 struct QV_EXPORT Canvas {
   Canvas();
   ~Canvas();
-  QImage image;
+  QImage image;  // about size * ratio pixels
+  QSize size;    // in the window's coordinates
+  double ratio = 1.0;
+  QPointF origin;  // the window's place in its top-level window, in the screen's pixels
+  // The pixel of the picture where a coordinate of the window falls.
+  int X(int x) const;
+  int Y(int y) const;
+  QRect Device(const QRect& area) const;
+  QRect Rect() const { return QRect(QPoint(0, 0), size); }
+  void Fill(const QRegion& area, const QColor& colour);
+  // Shows the picture at the window's origin, a pixel of it on a pixel of the screen.
+  void Show(QPainter& painter) const;
   QRegion invalid;
   bool erase = false;
   bool painting = false;  // its widget is handling a paint event: it shows the picture then

@@ -50,21 +50,18 @@ class OwnerButton final : public QObject {
       return false;
     }
     if (e->type() != QEvent::Paint) return false;
-    if (!button->canvas) ResizeCanvas(button, button->size());
+    ResizeCanvas(button, button->size());  // remade on another screen's ratio
     Canvas& c = *button->canvas;
     const PaintingScope painting(button);
     if (!c.invalid.isEmpty() && !c.active) {
-      if (c.erase) {
-        QPainter p(&c.image);
-        for (const QRect& r : c.invalid) p.fillRect(r, button->palette().color(QPalette::Window));
-      }
+      if (c.erase) c.Fill(c.invalid, button->palette().color(QPalette::Window));
       c.invalid = QRegion();
       c.erase = false;
       Draw(ODA_DRAWENTIRE, button->isDown() ? ODS_SELECTED : 0);
       if (Gone()) return true;
     }
     QPainter p(button);
-    p.drawImage(0, 0, button->canvas->image);
+    button->canvas->Show(p);
     // The focus on the button's outline: whatever the owner drew inside shows
     // whole, however thin the button (a line sample keeps its colour).
     if (button->hasFocus()) DrawFocusFrame(p, button->rect());

@@ -77,7 +77,7 @@ class OwnerDraw final : public QObject {
 
   void InvalidateAll() {
     if (Gone() || !list->canvas) return;
-    list->canvas->invalid = QRegion(list->canvas->image.rect());
+    list->canvas->invalid = QRegion(list->canvas->Rect());
     list->canvas->erase = true;
     list->viewport()->update();
   }
@@ -118,10 +118,7 @@ class OwnerDraw final : public QObject {
     bool erase = c.erase;
     c.invalid = QRegion();
     c.erase = false;
-    if (erase) {
-      QPainter p(&c.image);
-      for (const QRect& r : invalid) p.fillRect(r, list->palette().color(QPalette::Base));
-    }
+    if (erase) c.Fill(invalid, list->palette().color(QPalette::Base));
     for (int row = TopIndex(); row < list->count(); ++row) {
       QRect r = ItemRect(row);
       if (!Visible(r)) break;
@@ -141,14 +138,14 @@ class OwnerDraw final : public QObject {
     switch (e->type()) {
       case QEvent::Paint:
         if (watched != viewport) return false;
-        if (!list->canvas) ResizeCanvas(list, viewport->size());
+        ResizeCanvas(list, viewport->size());  // remade on another screen's ratio
         {
           const PaintingScope painting(list);
           PaintPending();
         }
         {
           QPainter p(viewport);
-          p.drawImage(0, 0, list->canvas->image);
+          list->canvas->Show(p);
           // Where the focus is: a frame inside the current item.
           if (list->hasFocus() && list->currentRow() >= 0 && Visible(ItemRect(list->currentRow())))
             DrawFocusFrame(p, ItemRect(list->currentRow()).adjusted(1, 1, -1, -1));

@@ -75,12 +75,12 @@ class PaintableStatic final : public QObject {
       return false;
     }
     if (e->type() != QEvent::Paint) return false;
-    if (!text->canvas) ResizeCanvas(text, text->size());
+    ResizeCanvas(text, text->size());  // remade on another screen's ratio
     const PaintingScope painting(text);
     if (text->subclass && PaintBySubclass()) {
       if (Gone()) return true;
       QPainter p(text);
-      p.drawImage(0, 0, text->canvas->image);
+      text->canvas->Show(p);
       return true;
     }
     if (Gone()) return true;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <functional>
 #include <map>
@@ -17,6 +18,7 @@
 #include "kestrin/kestrin.h"
 #include "platform/win/dialog.h"
 #include "platform/win/testing.h"
+#include "platform/win/window.h"
 #include "tests/kestrin/kestrin_fixture.h"
 #include "tests/support/x_screen.h"
 
@@ -314,5 +316,112 @@ TEST_F(OnScreen, FieldsShownAndHiddenByRadiosOnTheScreen) {
     EXPECT_EQ(user.left_open(), 0) << c.dialog;
   }
 }
+
+// --- Owner-drawn pictures in the screen's pixels --------------------------------
+// At the scale of the run (the suite runs these at 1.25 and 2 too) the table
+// lines' samples show raised edges of one width on every side of every
+// sample, and the pie feeler's slanted line steps by single pixels of the
+// screen, as wide all along: nothing drawn at 1 and enlarged.
+
+// A grab of a dialog read in the screen's pixels.
+struct ScreenPixels {
+  const t::Image& screen;
+  double ratio;
+
+  // The screen's pixel where a place of the dialog falls (Qt rounds the widgets' edges so).
+  int Pixel(int unit) const { return static_cast<int>(std::floor(unit * ratio + 0.5)); }
+  std::uint32_t At(int x, int y) const { return xtest::Rgb(screen.at(x, y)); }
+  // How many pixels of a colour follow one another from (x, y) by (dx, dy).
+  int Run(int x, int y, int dx, int dy, std::uint32_t colour) const {
+    int n = 0;
+    for (; x >= 0 && y >= 0 && x < screen.width && y < screen.height && At(x, y) == colour; x += dx, y += dy) ++n;
+    return n;
+  }
+};
+
+std::string UnevenWidths(const std::vector<int>& widths) {
+  if (widths.empty()) return "nothing measured";
+  for (int w : widths)
+    if (w != widths.front() || w == 0) return "widths " + std::to_string(widths.front()) + " and " + std::to_string(w);
+  return {};
+}
+
+// The single-line samples but the first (it has the focus): the white band
+// along the top and left, the black one along the bottom and right, through
+// the middle of each side.
+std::string SampleEdgesFault(win::HWND dialog, const ScreenPixels& s) {
+  constexpr std::uint32_t kWhite = 0xFFFFFF, kBlack = 0;
+  std::vector<int> widths;
+  for (int id = lines::kFirst + 1; id < lines::kFirst + 12; ++id) {
+    const win::RECT r = t::ControlRect(dialog, id);
+    const int left = s.Pixel(r.left), right = s.Pixel(r.right) - 1, top = s.Pixel(r.top),
+              bottom = s.Pixel(r.bottom) - 1, mx = (left + right) / 2, my = (top + bottom) / 2;
+    widths.insert(widths.end(), {s.Run(left, my, 1, 0, kWhite), s.Run(mx, top, 0, 1, kWhite),
+                                 s.Run(right, my, -1, 0, kBlack), s.Run(mx, bottom, 0, -1, kBlack)});
+  }
+  return UnevenWidths(widths);
+}
+
+// The line from handle A up to handle B at 45 degrees (the feeler's 50%
+// start and bend), on the lines of the screen between the two handles.
+std::string SlantedFeelerFault(win::HWND dialog, const ScreenPixels& s) {
+  const win::RECT drawing = t::ControlRect(dialog, 8000);
+  const int radius = (drawing.height() - 50) / 2, k = static_cast<int>(radius * 0.71);
+  const win::POINT a{drawing.left + radius + 13 + k / 2, drawing.top + radius + 32 - k / 2};
+  std::vector<int> widths;
+  int previous = -1;
+  for (int y = s.Pixel(a.y - 6); y > s.Pixel(a.y - 14); --y) {
+    int x = s.Pixel(a.x);
+    while (x < s.Pixel(a.x + 20) && s.At(x, y) != 0) ++x;
+    if (previous >= 0 && x != previous + 1)
+      return "a step of " + std::to_string(x - previous) + " pixels on line " + std::to_string(y);
+    previous = x;
+    widths.push_back(s.Run(x, y, 1, 0, 0));
+  }
+  return UnevenWidths(widths);
+}
+
+struct OwnerDrawnCase {
+  const char* what;
+  std::function<int()> open;
+  std::function<std::string(win::HWND, const ScreenPixels&)> fault;
+};
+
+void PrintTo(const OwnerDrawnCase& c, std::ostream* os) { *os << c.what; }
+
+class OwnerDrawnOnScreen : public OnScreen, public ::testing::WithParamInterface<OwnerDrawnCase> {};
+
+TEST_P(OwnerDrawnOnScreen, ShowsInTheScreensPixels) {
+  const OwnerDrawnCase& c = GetParam();
+  t::User user;
+  user.OnDialog([&](win::HWND dialog) {
+    const t::Image screen = t::ScreenGrab(dialog);
+    win::RECT client{};
+    ASSERT_TRUE(win::GetClientRect(dialog, &client));
+    ASSERT_GT(screen.width, 0) << "the dialog is not on the screen";
+    const ScreenPixels pixels{screen, static_cast<double>(screen.width) / client.width()};
+    EXPECT_EQ(c.fault(dialog, pixels), "") << c.what << " at a scale of " << pixels.ratio;
+    t::PressKey(dialog, t::Key::Escape);
+  });
+  EXPECT_EQ(c.open(), 0) << c.what;
+  EXPECT_EQ(user.left_open(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owner, OwnerDrawnOnScreen,
+    ::testing::Values(OwnerDrawnCase{"TableLineSamples",
+                                     [] {
+                                       Flags flags{};
+                                       return DLOG_TablLine(flags.data());
+                                     },
+                                     SampleEdgesFault},
+                      OwnerDrawnCase{"PieFeeler",
+                                     [] {
+                                       short p1 = 50, p2 = 50, p3 = 50;
+                                       int flag = 0;
+                                       return DLOG_PieFeeler(&p1, &p2, &p3, &flag);
+                                     },
+                                     SlantedFeelerFault}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

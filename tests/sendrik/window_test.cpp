@@ -14,8 +14,10 @@
 #include <QLabel>
 #include <QTreeView>
 
+#include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +30,7 @@
 #include "platform/win/resource.h"
 #include "platform/win/testing.h"
 #include "platform/win/window.h"
+#include "sendrik/banner.h"
 #include "sendrik/data_sources.h"
 #include "sendrik/main_window.h"
 #include "sendrik/resource_ids.h"
@@ -686,6 +689,39 @@ TEST_F(OnScreen, TheKeyboardDrivesTheOptionsAndTheButtons) {
   ASSERT_TRUE(Focused(ids::kCmdSair));
   xtest::Key(main, "Return");
   EXPECT_FALSE(win::IsWindow(main)) << "Enter on \"Sair\" closes the window";
+}
+
+// Neighbours along the lines of a rectangle whose green differs by much: the
+// sharp edges of white letters on the blue.
+int SharpSteps(const std::function<int(int, int)>& green, win::RECT r) {
+  int steps = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x + 1 < r.right; ++x) steps += std::abs(green(x + 1, y) - green(x, y)) > 100;
+  return steps;
+}
+
+// The banner in the screen's own pixels: its title's edges step sharply from
+// one pixel of the screen to the next, line after line, at any scale, as they
+// do in the banner drawn at 1; the banner of 480 x 63 enlarged for the screen
+// would blur every edge over two pixels. test_sendrik_screen_scaled runs this
+// at a scale of 2.
+TEST_F(OnScreen, TheBannerShowsInTheScreensPixels) {
+  const ui::Image screen = ui::ScreenGrab(main);
+  win::RECT client{};
+  ASSERT_TRUE(win::GetClientRect(main, &client));
+  ASSERT_GT(screen.width, 0) << "the window is not on the screen";
+  const double ratio = static_cast<double>(screen.width) / client.width();
+  auto pixels = [ratio](int unit) { return static_cast<int>(std::floor(unit * ratio + 0.5)); };
+  const win::RECT banner = ui::ControlRect(main, ids::kImage1);
+  const win::RECT title{95, 8, 230, 36};  // "Sendrik", in the banner's units
+  const win::Bitmap at_one = sendrik::DrawBanner();
+  const int drawn = SharpSteps([&](int x, int y) { return static_cast<int>(win::GetGValue(at_one.pixel(x, y))); },
+                               title);
+  ASSERT_GT(drawn, 50) << "no title on the banner";
+  const int shown = SharpSteps([&](int x, int y) { return static_cast<int>(screen.at(x, y) >> 8 & 0xFF); },
+                               {pixels(banner.left + title.left), pixels(banner.top + title.top),
+                                pixels(banner.left + title.right), pixels(banner.top + title.bottom)});
+  EXPECT_GE(shown, drawn * ratio * 3 / 4) << "at a scale of " << ratio << ", " << drawn << " at 1";
 }
 
 // The data-source list marks the entry the user clicked while it has the

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -407,5 +410,198 @@ TEST_F(OnScreen, AccentsOfCapitalsShowWholeWhereTheStyleDraws) {
     t::PressKey(dlg, t::Key::Escape);
   });
 }
+
+// --- Pictures in the screen's pixels ----------------------------------------------
+// What a procedure draws shows in the screen's own pixels at any scale: a line
+// of the pen's one unit is as wide everywhere (about one unit: 2 pixels at 2,
+// 1 or 2 at 1.25 and 1.5, the same for every line), a slanted line or a
+// circle steps by single pixels instead of blocks of the scale's size. The
+// suite runs these at 1.25, 1.5 and 2 as well.
+
+// A screen grab of a window read in the window's units or the screen's pixels.
+struct Shown {
+  const t::Image& screen;
+  double ratio;  // the screen's pixels per unit of the window
+
+  int Pixel(int unit) const { return static_cast<int>(std::floor(unit * ratio + 0.5)); }
+  bool Dark(int x, int y) const {
+    if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) return false;
+    const std::uint32_t p = xtest::Rgb(screen.at(x, y));
+    return (p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF) < 3 * 128;
+  }
+  // The lengths of the dark runs met from `from` to `to` (pixels; excluded),
+  // along a row (`across`) or a column; `first` gets where the first begins.
+  std::vector<int> Runs(int fixed, int from, int to, bool across, int* first = nullptr) const {
+    std::vector<int> runs;
+    int run = 0;
+    for (int i = from; i <= to; ++i) {
+      const bool dark = i < to && (across ? Dark(i, fixed) : Dark(fixed, i));
+      if (dark && run == 0 && runs.empty() && first) *first = i;
+      if (dark) {
+        ++run;
+      } else if (run > 0) {
+        runs.push_back(run);
+        run = 0;
+      }
+    }
+    return runs;
+  }
+};
+
+// Empty when every width is the same one and within a pixel of one unit.
+std::string UnevenWidths(const std::vector<int>& widths, double ratio) {
+  std::ostringstream fault;
+  if (widths.empty()) return "no line found";
+  for (int w : widths)
+    if (w != widths.front()) {
+      fault << "lines " << widths.front() << " and " << w << " pixels wide";
+      return fault.str();
+    }
+  if (widths.front() < std::floor(ratio) || widths.front() > std::ceil(ratio))
+    fault << "lines " << widths.front() << " pixels wide at a scale of " << ratio;
+  return fault.str();
+}
+
+using PictureFault = std::function<std::string(const Shown&)>;
+
+struct PictureCase {
+  const char* what;
+  std::function<void(win::HDC)> draw;  // in the window's units, black on white
+  PictureFault fault;                  // empty when the screen shows it right
+};
+
+void Line(win::HDC dc, int x0, int y0, int x1, int y1) {
+  win::MoveToEx(dc, x0, y0, nullptr);
+  win::LineTo(dc, x1, y1);
+}
+
+// Parallel lines one after the other, 3 units apart, from `from` to `to` along them.
+PictureCase ParallelLines(const char* what, bool across, int first, int count, int from, int to) {
+  return {what,
+          [=](win::HDC dc) {
+            for (int k = 0; k < count; ++k) {
+              const int at = first + 3 * k;
+              if (across) Line(dc, from, at, to, at);
+              else Line(dc, at, from, at, to);
+            }
+          },
+          [=](const Shown& s) -> std::string {
+            std::vector<int> widths;
+            // The screen's lines and columns through the middle half of the lines.
+            for (int i = s.Pixel(from + (to - from) / 4); i < s.Pixel(to - (to - from) / 4); ++i) {
+              std::vector<int> runs = s.Runs(i, s.Pixel(first - 2), s.Pixel(first + 3 * count), !across);
+              if (runs.size() != static_cast<std::size_t>(count))
+                return std::to_string(runs.size()) + " lines at " + std::to_string(i);
+              widths.insert(widths.end(), runs.begin(), runs.end());
+            }
+            return UnevenWidths(widths, s.ratio);
+          }};
+}
+
+// A line from bottom left to top right at 45 degrees: every line of the screen
+// crosses it as widely, each one pixel left of the one above.
+PictureCase Slanted(int left, int bottom, int size) {
+  return {"Slanted", [=](win::HDC dc) { Line(dc, left, bottom, left + size, bottom - size); },
+          [=](const Shown& s) -> std::string {
+            std::vector<int> widths;
+            int previous = -1;
+            for (int y = s.Pixel(bottom - size + size / 4); y < s.Pixel(bottom - size / 4); ++y) {
+              int start = -1;
+              std::vector<int> runs = s.Runs(y, s.Pixel(left - 2), s.Pixel(left + size + 2), true, &start);
+              if (runs.size() != 1) return std::to_string(runs.size()) + " runs on line " + std::to_string(y);
+              if (previous >= 0 && start != previous - 1)
+                return "a step of " + std::to_string(previous - start) + " pixels at line " + std::to_string(y);
+              previous = start;
+              widths.push_back(runs.front());
+            }
+            return UnevenWidths(widths, s.ratio);
+          }};
+}
+
+// Outlined rectangles of several sizes (their far sides fall on various
+// pixels): every side of every one as wide.
+PictureCase Rectangles(int left, int top) {
+  struct Box {
+    int left, top, right, bottom;
+  };
+  std::vector<Box> boxes;
+  for (int k = 0, x = left; k < 4; ++k, x += 25 + k) boxes.push_back({x, top, x + 20 + k, top + 20 + k});
+  return {"Rectangles",
+          [=](win::HDC dc) {
+            for (const Box& b : boxes) win::Rectangle(dc, b.left, b.top, b.right, b.bottom);
+          },
+          [=](const Shown& s) -> std::string {
+            std::vector<int> widths;
+            for (const Box& b : boxes) {
+              const int middle_y = s.Pixel((b.top + b.bottom) / 2), middle_x = s.Pixel((b.left + b.right) / 2);
+              std::vector<int> across = s.Runs(middle_y, s.Pixel(b.left - 2), s.Pixel(b.right + 2), true);
+              std::vector<int> down = s.Runs(middle_x, s.Pixel(b.top - 2), s.Pixel(b.bottom + 2), false);
+              if (across.size() != 2 || down.size() != 2) return "not four sides";
+              widths.insert(widths.end(), across.begin(), across.end());
+              widths.insert(widths.end(), down.begin(), down.end());
+            }
+            return UnevenWidths(widths, s.ratio);
+          }};
+}
+
+// A circle's outline: as wide at its four extremes, and its edge, line by
+// line of the screen towards the top, moves by single pixels too.
+PictureCase Circle(int left, int top, int size) {
+  return {"Circle",
+          [=](win::HDC dc) {
+            win::SelectObject(dc, win::GetStockObject(win::HOLLOW_BRUSH));
+            win::Ellipse(dc, left, top, left + size, top + size);
+          },
+          [=](const Shown& s) -> std::string {
+            const int middle_y = s.Pixel(top + size / 2), middle_x = s.Pixel(left + size / 2);
+            std::vector<int> across = s.Runs(middle_y, s.Pixel(left - 2), s.Pixel(left + size + 2), true);
+            std::vector<int> down = s.Runs(middle_x, s.Pixel(top - 2), s.Pixel(top + size + 2), false);
+            if (across.size() != 2 || down.size() != 2) return "not a circle";
+            across.insert(across.end(), down.begin(), down.end());
+            if (std::string uneven = UnevenWidths(across, s.ratio); !uneven.empty()) return uneven;
+            int single = 0, previous = -1;
+            for (int y = s.Pixel(top) - 1; y <= middle_y; ++y) {
+              int start = -1;
+              s.Runs(y, s.Pixel(left - 2), middle_x, true, &start);
+              if (start >= 0 && previous >= 0 && std::abs(start - previous) == 1) ++single;
+              if (start >= 0) previous = start;
+            }
+            return single > 0 ? "" : "the edge steps by blocks of pixels";
+          }};
+}
+
+const std::vector<PictureCase>& PictureCases() {
+  static const std::vector<PictureCase> cases{
+      ParallelLines("LinesAcross", true, 6, 7, 6, 62), ParallelLines("LinesDown", false, 72, 9, 6, 62),
+      Slanted(106, 62, 56), Rectangles(4, 70), Circle(126, 70, 46)};
+  return cases;
+}
+
+class PicturesOnScreen : public OnScreen, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(PicturesOnScreen, ShowInTheScreensPixels) {
+  const PictureCase& c = PictureCases()[GetParam()];
+  HWND window = win::CreateMainWindow("Pictures", 180, 132, [&c](HWND w, win::UINT msg, win::WPARAM, win::LPARAM) {
+    if (msg != win::WM_PAINT) return win::LRESULT{0};
+    win::PAINTSTRUCT ps;
+    win::HDC dc = win::BeginPaint(w, &ps);
+    win::FillRect(dc, win::RECT{0, 0, 180, 132}, win::GetStockObject(win::WHITE_BRUSH));
+    c.draw(dc);
+    win::EndPaint(w, &ps);
+    return win::LRESULT{0};
+  });
+  ASSERT_NE(window, nullptr);
+  win::ShowWindow(window, win::SW_SHOW);
+  const t::Image screen = t::ScreenGrab(window);
+  win::RECT client{};
+  ASSERT_TRUE(win::GetClientRect(window, &client));
+  ASSERT_GT(screen.width, 0) << "the window is not on the screen";
+  const Shown shown{screen, static_cast<double>(screen.width) / client.width()};
+  EXPECT_EQ(c.fault(shown), "") << c.what << " at a scale of " << shown.ratio;
+  win::DestroyWindow(window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PicturesOnScreen, ::testing::Range<std::size_t>(0, PictureCases().size()),
+                         [](const auto& info) { return std::string(PictureCases()[info.param].what); });
 
 }  // namespace
