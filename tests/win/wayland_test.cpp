@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,12 @@ class WaylandDialog : public ::testing::Test {
     t::User user;
     user.OnDialog([&](HWND dlg) {
       const unsigned long window = t::NativeWindow(dlg);
+      // On X the window manager gives the dialog the keys once it has it in
+      // its frame; a click on the dialog's own ground makes sure.
+      if (xtest::OnXServer()) {
+        ASSERT_TRUE(xtest::WaitUntilManaged(window));
+        ASSERT_TRUE(xtest::Activate(dlg));
+      }
       ASSERT_TRUE(RunEventLoopUntil([&] {
         QWindow* focus = QGuiApplication::focusWindow();
         return focus != nullptr && static_cast<unsigned long>(focus->winId()) == window;
@@ -121,6 +128,8 @@ struct KeyCase {
   int chosen;  // the combo's choice when the dialog ends
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 class OnWayland : public WaylandDialog, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(OnWayland, EnterAndEscapeEndTheDialog) {
@@ -146,6 +155,8 @@ struct ListCase {
   const char* closes;  // the key that closes it, on the next entry
   int chosen;          // the combo's choice once the list is closed
 };
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
 class ComboList : public WaylandDialog, public ::testing::WithParamInterface<ListCase> {};
 
