@@ -79,7 +79,7 @@ class WaylandDialog : public ::testing::Test {
   }
 
   // The dialog, its combo box on "Inside Base" (1), with the user's `act` once
-  // the compositor has given it the keyboard.
+  // it has the keyboard.
   Outcome Run(const std::function<void(HWND dlg, const Outcome& so_far)>& act) {
     Outcome out;
     t::User user;
@@ -94,7 +94,7 @@ class WaylandDialog : public ::testing::Test {
       ASSERT_TRUE(RunEventLoopUntil([&] {
         QWindow* focus = QGuiApplication::focusWindow();
         return focus != nullptr && static_cast<unsigned long>(focus->winId()) == window;
-      })) << "the compositor gave the dialog no keyboard";
+      })) << "the dialog never had the keyboard";
       act(dlg, out);
     });
     out.result = win::DialogBoxParam(
