@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,17 +35,21 @@ unsigned KeyCode(Display* d, std::string_view name) {
   return sym == NoSymbol ? 0 : XKeysymToKeycode(d, sym);
 }
 
-bool PressAndRelease(Display* d, unsigned code) {
-  return code != 0 && XTestFakeKeyEvent(d, code, True, CurrentTime) && XTestFakeKeyEvent(d, code, False, CurrentTime);
+// `while_down` runs between the press and the release.
+bool PressAndRelease(Display* d, unsigned code, const std::function<void()>& while_down) {
+  if (code == 0 || !XTestFakeKeyEvent(d, code, True, CurrentTime)) return false;
+  if (while_down) while_down();
+  return XTestFakeKeyEvent(d, code, False, CurrentTime);
 }
 
 // "Alt_L+p": the keys before the last held down while the last is pressed.
-bool Chord(Display* d, std::string_view names) {
+bool Chord(Display* d, std::string_view names, const std::function<void()>& while_down = {}) {
   std::size_t plus = names.find('+');
-  if (plus == std::string_view::npos || plus + 1 == names.size()) return PressAndRelease(d, KeyCode(d, names));
+  if (plus == std::string_view::npos || plus + 1 == names.size())
+    return PressAndRelease(d, KeyCode(d, names), while_down);
   unsigned held = KeyCode(d, names.substr(0, plus));
   if (held == 0 || !XTestFakeKeyEvent(d, held, True, CurrentTime)) return false;
-  bool sent = Chord(d, names.substr(plus + 1));
+  bool sent = Chord(d, names.substr(plus + 1), while_down);
   return XTestFakeKeyEvent(d, held, False, CurrentTime) && sent;
 }
 
@@ -229,6 +234,28 @@ bool Key(win::HWND window, std::string_view key_name) {
   DisplayPtr d = Open();
   if (!d) return false;
   return Done(d.get(), window, Chord(d.get(), key_name));
+}
+
+bool KeyHeldUntil(win::HWND window, std::string_view key_name, const std::function<bool()>& done) {
+  DisplayPtr d = Open();
+  if (!d) return false;
+  bool happened = false;
+  const bool sent = Chord(d.get(), key_name, [&] {
+    XSync(d.get(), False);
+    happened = RunEventLoopUntil(done);
+  });
+  return Done(d.get(), window, sent) && happened;
+}
+
+bool RunEventLoopUntil(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > 5000) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(5);
+  }
+  return true;
 }
 
 bool Activate(win::HWND window, win::POINT at) {

@@ -7,6 +7,7 @@
 // run as in a user's pause.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,15 @@ bool OnXServer();
 // with the input focus; `window` is the one whose event loop runs after it.
 // "Alt_L+p" holds the keys before the last down while the last is pressed.
 bool Key(win::HWND window, std::string_view key_name);
+// The same with the last key held down while the event loop runs until
+// `done` (as RunEventLoopUntil), as a user's finger stays on it: a Wayland
+// compositor (weston) grants a popup's grab only for its seat's latest key
+// event, press or release, so a combo box's list that opens on a press must
+// have asked for it before the release comes. False when `done` never is.
+bool KeyHeldUntil(win::HWND window, std::string_view key_name, const std::function<bool()>& done);
+// Runs the event loop until `done`, at most a few seconds (for another
+// process: a compositor, a window manager); false when it never is.
+bool RunEventLoopUntil(const std::function<bool()>& done);
 // A click at a point of a top-level window or dialog where no control takes
 // it, then the event loop until the window is the active one (it gets the keys).
 bool Activate(win::HWND window, win::POINT at = {2, 2});

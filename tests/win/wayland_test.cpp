@@ -2,19 +2,21 @@
 // A dialog on Qt's wayland platform, in a compositor (weston) that runs in a
 // window of the test run's X server: the keys go through the server to the
 // compositor and from it to the program, as a user's do. Enter and Escape on
-// the dialog give OK and Cancel, with the combo box's choice.
+// the dialog give OK and Cancel, with the combo box's choice; in the combo
+// box's open list they close the list alone. The same tests run on X under a
+// window manager, where Qt keeps those keys from the dialog itself.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,18 +45,81 @@ dialog "POSITION" {
 }
 )";
 
-// Runs the event loop until `done`, at most a few seconds (the compositor
-// is another process); false when it never is.
-bool WaitFor(const std::function<bool()>& done) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > 5000) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-  }
-  return true;
+using xtest::RunEventLoopUntil;
+
+// The combo box's open list: the popup window that has the keys, or null.
+QAbstractItemView* ShownList() {
+  QWidget* popup = QApplication::activePopupWidget();
+  return popup != nullptr ? popup->findChild<QAbstractItemView*>() : nullptr;
 }
+
+// The list is open and the compositor has shown it (it configures the popup
+// after it has dealt with the popup's grab).
+bool ListOnScreen() {
+  QWidget* popup = QApplication::activePopupWidget();
+  return ShownList() != nullptr && popup->windowHandle() != nullptr && popup->windowHandle()->isExposed();
+}
+
+// How the dialog ended.
+struct Outcome {
+  win::INT_PTR result = 0;
+  std::vector<int> ended;  // the commands that ended it
+  int chosen = -2;         // the combo's choice then
+};
+
+class WaylandDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const bool on_x = xtest::OnXServer() && xtest::WindowManagerRunning();
+    if (QGuiApplication::platformName() != "wayland" && !on_x)
+      GTEST_SKIP() << "runs on Qt's wayland platform (the CTest fixture wayland) or under an X window manager (wm)";
+    std::string error;
+    module_ = win::ResourceModule::Parse(kModule, &error);
+    ASSERT_NE(module_, nullptr) << error;
+  }
+
+  // The dialog, its combo box on "Inside Base" (1), with the user's `act` once
+  // it has the keyboard.
+  Outcome Run(const std::function<void(HWND dlg, const Outcome& so_far)>& act) {
+    Outcome out;
+    t::User user;
+    user.OnDialog([&](HWND dlg) {
+      const unsigned long window = t::NativeWindow(dlg);
+      // On X the window manager gives the dialog the keys once it has it in
+      // its frame; a click on the dialog's own ground makes sure.
+      if (xtest::OnXServer()) {
+        ASSERT_TRUE(xtest::WaitUntilManaged(window));
+        ASSERT_TRUE(xtest::Activate(dlg));
+      }
+      ASSERT_TRUE(RunEventLoopUntil([&] {
+        QWindow* focus = QGuiApplication::focusWindow();
+        return focus != nullptr && static_cast<unsigned long>(focus->winId()) == window;
+      })) << "the dialog never had the keyboard";
+      act(dlg, out);
+    });
+    out.result = win::DialogBoxParam(
+        module_->handle(), "POSITION", nullptr,
+        [&](HWND dlg, win::UINT msg, win::WPARAM wp, win::LPARAM) -> win::INT_PTR {
+          if (msg == win::WM_INITDIALOG) {
+            for (const char* entry : {"Inside End", "Inside Base", "Outside End", "Centre"})
+              win::ComboBox_AddString(win::GetDlgItem(dlg, kPosition), entry);
+            win::ComboBox_SetCurSel(win::GetDlgItem(dlg, kPosition), 1);
+            return 1;
+          }
+          if (msg != win::WM_COMMAND || win::HIWORD(wp) != win::BN_CLICKED) return 0;
+          const int id = win::LOWORD(wp);
+          if (id != win::IDOK && id != win::IDCANCEL) return 0;
+          out.ended.push_back(id);
+          out.chosen = win::ComboBox_GetCurSel(win::GetDlgItem(dlg, kPosition));
+          win::EndDialog(dlg, id);
+          return 1;
+        });
+    EXPECT_EQ(user.left_open(), 0);
+    return out;
+  }
+
+  std::unique_ptr<win::ResourceModule> module_;
+};
 
 struct KeyCase {
   const char* name;
@@ -63,59 +128,72 @@ struct KeyCase {
   int chosen;  // the combo's choice when the dialog ends
 };
 
-class OnWayland : public ::testing::TestWithParam<KeyCase> {
- protected:
-  void SetUp() override {
-    if (QGuiApplication::platformName() != "wayland")
-      GTEST_SKIP() << "runs on Qt's wayland platform: the CTest fixture wayland";
-    std::string error;
-    module_ = win::ResourceModule::Parse(kModule, &error);
-    ASSERT_NE(module_, nullptr) << error;
-  }
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
-  std::unique_ptr<win::ResourceModule> module_;
-};
+class OnWayland : public WaylandDialog, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(OnWayland, EnterAndEscapeEndTheDialog) {
   const KeyCase& c = GetParam();
-  std::vector<int> ended;  // the commands that ended the dialog
-  int chosen = -2;
-  t::User user;
-  user.OnDialog([&](HWND dlg) {
-    const unsigned long window = t::NativeWindow(dlg);
-    ASSERT_TRUE(WaitFor([&] {
-      QWindow* focus = QGuiApplication::focusWindow();
-      return focus != nullptr && static_cast<unsigned long>(focus->winId()) == window;
-    })) << "the compositor gave the dialog no keyboard";
+  const Outcome out = Run([&](HWND dlg, const Outcome& so_far) {
     ASSERT_TRUE(xtest::Key(dlg, "Down"));  // the next entry, in the closed combo box
     ASSERT_TRUE(xtest::Key(dlg, c.on_dialog));
-    EXPECT_TRUE(WaitFor([&] { return !ended.empty(); })) << c.on_dialog << " did not end the dialog";
+    EXPECT_TRUE(RunEventLoopUntil([&] { return !so_far.ended.empty(); })) << c.on_dialog << " did not end the dialog";
   });
-  const win::INT_PTR result = win::DialogBoxParam(
-      module_->handle(), "POSITION", nullptr, [&](HWND dlg, win::UINT msg, win::WPARAM wp, win::LPARAM) -> win::INT_PTR {
-        if (msg == win::WM_INITDIALOG) {
-          for (const char* entry : {"Inside End", "Inside Base", "Outside End", "Centre"})
-            win::ComboBox_AddString(win::GetDlgItem(dlg, kPosition), entry);
-          win::ComboBox_SetCurSel(win::GetDlgItem(dlg, kPosition), 1);
-          return 1;
-        }
-        if (msg != win::WM_COMMAND || win::HIWORD(wp) != win::BN_CLICKED) return 0;
-        const int id = win::LOWORD(wp);
-        if (id != win::IDOK && id != win::IDCANCEL) return 0;
-        ended.push_back(id);
-        chosen = win::ComboBox_GetCurSel(win::GetDlgItem(dlg, kPosition));
-        win::EndDialog(dlg, id);
-        return 1;
-      });
-  EXPECT_EQ(result, c.result);
-  EXPECT_EQ(chosen, c.chosen);
-  EXPECT_EQ(ended.size(), 1u);
-  EXPECT_EQ(user.left_open(), 0);
+  EXPECT_EQ(out.result, c.result);
+  EXPECT_EQ(out.chosen, c.chosen);
+  EXPECT_EQ(out.ended.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, OnWayland,
     ::testing::Values(KeyCase{"Ok", "Return", win::IDOK, 2}, KeyCase{"Cancel", "Escape", win::IDCANCEL, 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct ListCase {
+  const char* name;
+  const char* opens;   // the key that opens the list
+  const char* closes;  // the key that closes it, on the next entry
+  int chosen;          // the combo's choice once the list is closed
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+
+class ComboList : public WaylandDialog, public ::testing::WithParamInterface<ListCase> {};
+
+// Escape or Enter in the open list closes the list alone (Escape keeps the
+// choice, Enter takes the entry); the next Enter ends the dialog with OK. The
+// server keeps the keys' order, so a close key the dialog took as its own
+// would end it with that key's command before the Enter.
+TEST_P(ComboList, EnterAndEscapeCloseTheListAlone) {
+  const ListCase& c = GetParam();
+  const Outcome out = Run([&](HWND dlg, const Outcome& so_far) {
+    ASSERT_TRUE(xtest::KeyHeldUntil(dlg, c.opens, ListOnScreen)) << c.opens << " did not open the list";
+    ASSERT_NE(ShownList(), nullptr) << "the compositor closed the list";
+    ASSERT_EQ(ShownList()->currentIndex().row(), 1);
+    ASSERT_TRUE(xtest::Key(dlg, "Down"));
+    ASSERT_TRUE(RunEventLoopUntil([] { return ShownList() == nullptr || ShownList()->currentIndex().row() == 2; }))
+        << "Down did not move in the list";
+    ASSERT_NE(ShownList(), nullptr) << "Down closed the list";
+    ASSERT_TRUE(xtest::Key(dlg, c.closes));
+    EXPECT_TRUE(RunEventLoopUntil([] { return ShownList() == nullptr; })) << c.closes << " left the list open";
+    EXPECT_EQ(t::Selection(dlg, kPosition), c.chosen);
+    EXPECT_TRUE(so_far.ended.empty()) << c.closes << " in the list ended the dialog";
+    if (!so_far.ended.empty()) return;
+    ASSERT_TRUE(xtest::Key(dlg, "Return"));
+    EXPECT_TRUE(RunEventLoopUntil([&] { return !so_far.ended.empty(); })) << "Enter did not end the dialog";
+  });
+  EXPECT_EQ(out.result, win::IDOK);
+  EXPECT_EQ(out.chosen, c.chosen);
+  EXPECT_EQ(out.ended, std::vector<int>{win::IDOK});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ComboList,
+                         ::testing::Values(ListCase{"F4Escape", "F4", "Escape", 1},
+                                           ListCase{"F4Enter", "F4", "Return", 2},
+                                           ListCase{"AltDownEscape", "Alt_L+Down", "Escape", 1},
+                                           ListCase{"AltDownEnter", "Alt_L+Down", "Return", 2},
+                                           ListCase{"SpaceEscape", "space", "Escape", 1},
+                                           ListCase{"SpaceEnter", "space", "Return", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
