@@ -189,7 +189,8 @@ QPoint ScreenOrigin(QWidget* window);
 // resize increments that Qt asks for when it scales (the scale factor,
 // rounded) count from there. Qt's own base size is then negative (-1 times
 // the factor), with which fluxbox made a window moved before it showed 65534
-// pixels square.
+// pixels square. On Wayland, a window of fixed size is put back as it was when
+// the compositor maximises it (it must take the screen's size meanwhile).
 void KeepOwnSize(QWidget* window);
 
 // How far the accents of capitals reach above the font's ascent, in pixels.

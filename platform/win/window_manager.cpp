@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// What a top-level window asks of the X window manager beyond Qt's flags.
+// What a top-level window asks of the X window manager beyond Qt's flags,
+// and what it keeps from a Wayland compositor.
 
 #include "platform/win/internal.h"
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -62,6 +64,90 @@ class OwnSizeHints final : public QObject {
   QWidget* window_;
 };
 
+// On Wayland a window of fixed size is never left maximised. The compositor
+// answers a maximise (Qt's own title bar offers it on every window) with the
+// screen's size, which the window must then take: a window that kept its
+// fixed size ended the connection, and the program with it. So the window
+// keeps the size the program fixed, without a maximum: a size the compositor
+// gives is undone, and a maximised window is put back as it was.
+class UnmaximisedSize final : public QObject {
+ public:
+  explicit UnmaximisedSize(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+ private:
+  static constexpr QSize kOpen{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+
+  bool Maximised() const { return (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0; }
+  // From the compositor's maximise until it has given the window its own size back.
+  bool Away() const { return maximised_ || restoring_; }
+
+  void TakeFixedSize() {
+    if (window_->minimumSize() != window_->maximumSize()) return;
+    size_ = window_->minimumSize();
+    window_->setMaximumSize(kOpen);
+  }
+
+  // After the event: the program (or Qt's message box) may have fixed a new size,
+  // or the compositor given another.
+  void Check() {
+    if (checking_) return;
+    checking_ = true;
+    QTimer::singleShot(0, this, [this] {
+      checking_ = false;
+      if (Away()) return;
+      TakeFixedSize();
+      if (size_.isValid() && window_->size() != size_) window_->resize(size_);
+    });
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_) return false;
+    switch (event->type()) {
+      case QEvent::Show:
+      case QEvent::LayoutRequest:
+        // Qt's message box fixes its size again when it shows (also on a new
+        // state) and on a new layout: not while the window must have the
+        // compositor's size.
+        if (Away()) return true;
+        TakeFixedSize();  // before the window is mapped
+        Check();          // and after the window's own show or layout
+        break;
+      case QEvent::Resize:
+        if (maximised_) {
+          screen_size_ = window_->size();
+        } else if (restoring_ && window_->size() != screen_size_) {
+          restoring_ = false;
+        }
+        Check();
+        break;
+      case QEvent::WindowStateChange:
+        if (!size_.isValid()) break;
+        if (Maximised() && !maximised_) {
+          maximised_ = true;
+          screen_size_ = window_->size();
+          // The compositor gives the size back with the state; a size of the
+          // window's own before then would not match the maximised state.
+          QTimer::singleShot(0, this, [this] {
+            if (QWindow* native = window_->windowHandle()) native->showNormal();
+          });
+        } else if (!Maximised() && maximised_) {
+          maximised_ = false;
+          restoring_ = true;
+        }
+        break;
+      default: break;
+    }
+    return false;
+  }
+
+  QWidget* window_;
+  QSize size_;         // the size the program fixed; invalid while it fixed none
+  QSize screen_size_;  // the size the compositor gave with its maximise
+  bool maximised_ = false;
+  bool restoring_ = false;
+  bool checking_ = false;
+};
+
 // Once its window is on the screen, moves it inside the available area where
 // the window manager left it partly outside.
 class OnScreenKeeper final : public QObject {
@@ -94,8 +180,9 @@ void KeepOnScreen(QWidget* window) {
 }
 
 void KeepOwnSize(QWidget* window) {
-  if (QGuiApplication::platformName() != "xcb") return;  // the size hints are X's
-  new OwnSizeHints(window);  // a child of the window, deleted with it
+  // Children of the window, deleted with it.
+  if (QGuiApplication::platformName() == "xcb") new OwnSizeHints(window);  // the size hints are X's
+  if (QGuiApplication::platformName() == "wayland") new UnmaximisedSize(window);
 }
 
 void OfferNoCloseFunction(QWidget* window) {

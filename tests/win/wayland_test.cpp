@@ -10,7 +10,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -22,6 +27,7 @@
 
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
+#include "platform/win/msgbox.h"
 #include "platform/win/resource.h"
 #include "platform/win/testing.h"
 #include "tests/support/x_screen.h"
@@ -195,5 +201,80 @@ INSTANTIATE_TEST_SUITE_P(Keys, ComboList,
                                            ListCase{"SpaceEscape", "space", "Escape", 1},
                                            ListCase{"SpaceEnter", "space", "Return", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Whether a window was ever maximised, however briefly.
+struct MaximisedWatch final : QObject {
+  explicit MaximisedWatch(QWidget* window) : window_(window) { window->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::WindowStateChange &&
+        (window_->windowState() & Qt::WindowMaximized) != 0)
+      maximised = true;
+    return false;
+  }
+  QWidget* window_;
+  bool maximised = false;
+};
+
+// What the title bar's maximise button does (Qt draws that bar itself on
+// Wayland, and offers the button on every window): the compositor gives the
+// window the screen's size, and a window that kept its fixed size lost its
+// connection, the program ending with status 1. The dialog is put back as it
+// was and stays usable.
+TEST_F(WaylandDialog, MaximisingLeavesTheDialogAsItWas) {
+  if (QGuiApplication::platformName() != "wayland") GTEST_SKIP() << "the compositor's maximise is Wayland's";
+  const Outcome out = Run([&](HWND dlg, const Outcome& so_far) {
+    QWidget* dialog = QApplication::activeWindow();
+    ASSERT_NE(dialog, nullptr);
+    const QSize size = dialog->size();
+    MaximisedWatch watch(dialog);
+    dialog->windowHandle()->showMaximized();
+    // The title bar paints itself anew on the click: the next frame goes to the compositor.
+    ASSERT_TRUE(RunEventLoopUntil([&] {
+      dialog->update();
+      return watch.maximised;
+    })) << "the compositor never maximised the dialog";
+    ASSERT_TRUE(RunEventLoopUntil([&] {
+      dialog->update();
+      return dialog->windowState() == Qt::WindowNoState && dialog->windowHandle()->size() == size;
+    })) << "the dialog stayed maximised";
+    EXPECT_EQ(dialog->size(), size);
+    ASSERT_TRUE(xtest::Key(dlg, "Return"));
+    EXPECT_TRUE(RunEventLoopUntil([&] { return !so_far.ended.empty(); })) << "Enter did not end the dialog";
+  });
+  EXPECT_EQ(out.result, win::IDOK);
+  EXPECT_EQ(out.ended, std::vector<int>{win::IDOK});
+}
+
+// The message box sizes itself anew as it shows (Qt's box fixes its size
+// then): the same maximise leaves it as it was, and its buttons answer.
+TEST_F(WaylandDialog, MaximisingLeavesTheMessageBoxAsItWas) {
+  if (QGuiApplication::platformName() != "wayland") GTEST_SKIP() << "the compositor's maximise is Wayland's";
+  std::unique_ptr<MaximisedWatch> watch;
+  QSize size;
+  bool restored = false;
+  QElapsedTimer clock;
+  clock.start();
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || box->windowHandle() == nullptr || !box->windowHandle()->isExposed()) return;
+    if (!watch) {
+      watch = std::make_unique<MaximisedWatch>(box);
+      size = box->size();
+      box->windowHandle()->showMaximized();
+      return;
+    }
+    box->update();
+    restored = watch->maximised && box->windowState() == Qt::WindowNoState && box->windowHandle()->size() == size;
+    if (restored || clock.elapsed() > 5000) box->button(restored ? QMessageBox::Yes : QMessageBox::No)->click();
+  });
+  poll.start();
+  const int answer = win::MessageBox(nullptr, "Gravar as alterações em CONCEIÇÃO?", "Quorvel", win::MB_YESNO | win::MB_ICONQUESTION);
+  ASSERT_NE(watch, nullptr) << "the box never showed";
+  EXPECT_TRUE(watch->maximised) << "the compositor never maximised the box";
+  EXPECT_TRUE(restored) << "the box stayed maximised";
+  EXPECT_EQ(answer, win::IDYES);
+}
 
 }  // namespace
