@@ -32,6 +32,14 @@ struct Bitmap::Impl {
 
 namespace {
 
+// The screen's pixel where a place in the top-level window (in its pixels)
+// falls, as Qt rounds the widgets' edges.
+int Snap(double place) { return static_cast<int>(std::floor(place + 0.5)); }
+
+COLORREF ColorRef(QRgb p) {
+  return RGB(static_cast<unsigned>(qRed(p)), static_cast<unsigned>(qGreen(p)), static_cast<unsigned>(qBlue(p)));
+}
+
 QColor Colour(COLORREF c) {
   return QColor(static_cast<int>(GetRValue(c)), static_cast<int>(GetGValue(c)), static_cast<int>(GetBValue(c)));
 }
@@ -61,7 +69,7 @@ int PenWidth(const DeviceContext* dc) { return std::max(1, dc->pen->width); }
 // A pen's width in the picture's pixels: the same along every line and every
 // side, whatever falls where (a unit of the window may be 1 or 2 pixels at 1.25).
 int DevicePenWidth(const DeviceContext* dc) {
-  return std::max(1, static_cast<int>(std::floor(PenWidth(dc) * CanvasOf(dc).ratio + 0.5)));
+  return std::max(1, Snap(PenWidth(dc) * CanvasOf(dc).ratio));
 }
 
 // A pen in the current pen's colour and style, `width` pixels of the picture
@@ -142,14 +150,6 @@ Canvas::Canvas() = default;
 Canvas::~Canvas() {
   if (active) active->painter.end();
 }
-
-namespace {
-
-// The screen's pixel where a place in the top-level window (in its pixels)
-// falls, as Qt rounds the widgets' edges.
-int Snap(double place) { return static_cast<int>(std::floor(place + 0.5)); }
-
-}  // namespace
 
 int Canvas::X(int x) const { return Snap(origin.x() + x * ratio) - Snap(origin.x()); }
 int Canvas::Y(int y) const { return Snap(origin.y() + y * ratio) - Snap(origin.y()); }
@@ -274,10 +274,8 @@ void Bitmap::set_pixel(int x, int y, COLORREF color) {
 
 COLORREF Bitmap::pixel(int x, int y) const {
   if (empty() || !impl_->image.valid(x, y)) return RGB(0, 0, 0);
-  const QRgb p = impl_->image.pixel(x, y);
-  return RGB(static_cast<unsigned>(qRed(p)), static_cast<unsigned>(qGreen(p)), static_cast<unsigned>(qBlue(p)));
+  return ColorRef(impl_->image.pixel(x, y));
 }
-double Bitmap::device_pixel_ratio() const { return empty() ? 1.0 : impl_->image.devicePixelRatio(); }
 void Bitmap::set_device_pixel_ratio(double ratio) {
   if (!empty() && ratio > 0) impl_->image.setDevicePixelRatio(ratio);
 }
@@ -439,7 +437,7 @@ bool LineTo(HDC dc, int x, int y) {
   // other in any window.
   const int w = DevicePenWidth(dc);
   auto edge = [&](int at, int units, int pixels) {
-    auto from_edge = [&](int k) { return static_cast<int>(std::floor(k * c.ratio + 0.5)); };
+    auto from_edge = [&](int k) { return Snap(k * c.ratio); };
     return 2 * at + 1 > units ? pixels - from_edge(units - 1 - at) - w : from_edge(at);
   };
   QPoint a(c.X(from.x()), c.Y(from.y())), b(c.X(to.x()), c.Y(to.y()));
@@ -501,8 +499,7 @@ COLORREF GetPixel(HDC dc, int x, int y) {
   if (!dc || !dc->window->canvas->Rect().contains(x, y)) return 0xFFFFFFFFu;
   const Canvas& c = CanvasOf(dc);
   if (!c.image.valid(c.X(x), c.Y(y))) return 0xFFFFFFFFu;
-  QRgb p = c.image.pixel(c.X(x), c.Y(y));
-  return RGB(static_cast<unsigned>(qRed(p)), static_cast<unsigned>(qGreen(p)), static_cast<unsigned>(qBlue(p)));
+  return ColorRef(c.image.pixel(c.X(x), c.Y(y)));
 }
 
 }  // namespace win

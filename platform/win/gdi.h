@@ -111,7 +111,6 @@ class QV_EXPORT Bitmap {
   COLORREF pixel(int x, int y) const;  // black outside the picture
   // Pixels per unit of a window's coordinates: a picture drawn for a screen of
   // that ratio shows at width() / ratio units, each pixel on one of the screen's.
-  double device_pixel_ratio() const;
   void set_device_pixel_ratio(double ratio);
 
   struct Impl;

@@ -30,6 +30,7 @@
 #include "platform/win/msgbox.h"
 #include "platform/win/resource.h"
 #include "platform/win/testing.h"
+#include "platform/win/window.h"
 #include "tests/support/x_screen.h"
 #include "tests/win/gui_environment.h"
 
@@ -226,6 +227,10 @@ TEST_F(WaylandDialog, MaximisingLeavesTheDialogAsItWas) {
     QWidget* dialog = QApplication::activeWindow();
     ASSERT_NE(dialog, nullptr);
     const QSize size = dialog->size();
+    // A procedure that moves its dialog fixes its size again, the same size.
+    win::RECT place{};
+    ASSERT_TRUE(win::GetWindowRect(dlg, &place));
+    ASSERT_TRUE(win::MoveWindow(dlg, place.left, place.top, size.width(), size.height()));
     MaximisedWatch watch(dialog);
     dialog->windowHandle()->showMaximized();
     // The title bar paints itself anew on the click: the next frame goes to the compositor.
