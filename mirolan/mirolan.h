@@ -55,7 +55,7 @@ short PromptNewDialog(mirolan::NewChartBlock* block);
 // low 16 bits of the flags ask for them. 0 when all that was asked for was
 // read, else the first failing status of the SDK (VT_ERR_NO_INPUT_INFO when
 // the file's input information could not be made). Exported as
-// "_ReadKRXFile" (see docs/charts.md, "Decisions").
+// "_ReadKRXFile" (see docs/decisions/charts.md, "Decisions").
 short ReadKRXFile(const std::string* file_name, int want_thumbnail, win::HGLOBAL* thumbnail, int reserved,
                   int want_description, std::string* description) __asm__("_ReadKRXFile");
 

@@ -3,7 +3,7 @@
 # is added to. Each is built from quorvel/<area>/<class>.cpp into qv_quorvel,
 # listed in the component's table (component_classes.h, generated from this
 # list) and tested by tests/quorvel/<class>_test.cpp; tests/quorvel checks that
-# no class header is missing here and that docs/business-objects.md names
+# no class header is missing here and that docs/decisions/business-objects.md names
 # every class.
 
 # Registered under their names (Quorvel.<class>), in this order.

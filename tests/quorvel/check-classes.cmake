@@ -2,7 +2,7 @@
 # cmake -DSOURCE=<source root> -P check-classes.cmake: every class header of
 # quorvel/ is in the component's list (quorvel/classes.cmake), which builds,
 # registers and tests it, and every listed class has its test file and is
-# named in docs/business-objects.md (`classX`, `classX.Method` or
+# named in docs/decisions/business-objects.md (`classX`, `classX.Method` or
 # `Quorvel.classX`).
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE}/quorvel/classes.cmake)
@@ -17,7 +17,7 @@ foreach(header IN LISTS headers)
   endif()
 endforeach()
 
-file(READ ${SOURCE}/docs/business-objects.md docs)
+file(READ ${SOURCE}/docs/decisions/business-objects.md docs)
 foreach(class IN LISTS listed)
   get_filename_component(name ${class} NAME)
   foreach(file quorvel/${class}.h quorvel/${class}.cpp tests/quorvel/${name}_test.cpp)
@@ -26,7 +26,7 @@ foreach(class IN LISTS listed)
     endif()
   endforeach()
   if(NOT docs MATCHES "`(Quorvel\\.)?${name}[`.]")
-    list(APPEND faults "${class}: not named in docs/business-objects.md")
+    list(APPEND faults "${class}: not named in docs/decisions/business-objects.md")
   endif()
 endforeach()
 
