@@ -7,6 +7,7 @@ BUILD_ASAN ?= build-asan
 BUILD_TSAN ?= build-tsan
 BUILD_PACKAGE ?= build-package
 BUILD_FUZZ ?= build-fuzz
+DEMO_BUILD ?= build-demo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
@@ -91,7 +92,7 @@ ci: fuzz package test-sanitize test-thread test
 
 # Builds Quorvel and hrapp, creates the SQLite demo database and runs a few calls.
 demo:
-	scripts/demo
+	DEMO_BUILD=$(DEMO_BUILD) scripts/demo
 
 bench: build
 	scripts/run-bench $(BUILD)
@@ -102,5 +103,7 @@ bench: build
 check-debian13: deps
 	scripts/check-release trixie
 
+# Every build folder of the targets above. The demo database and the class
+# registry outside the tree stay.
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_PACKAGE) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_PACKAGE) $(BUILD_FUZZ) $(DEMO_BUILD)
