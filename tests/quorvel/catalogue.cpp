@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/automation/convert.h"
+#include "quorvel/common/new_key.h"
 
 namespace qvtest {
 
@@ -14,7 +15,10 @@ std::string Table(const Catalogue& c) { return c.table; }
 
 }  // namespace
 
-std::string CatalogueName(const ::testing::TestParamInfo<const Catalogue*>& info) { return info.param->name; }
+std::string CatalogueName(const ::testing::TestParamInfo<CatalogueParam>& info) {
+  const auto& [catalogue, postgres] = info.param;
+  return std::string(catalogue->name) + (postgres ? "_Postgres" : "_Sqlite");
+}
 
 std::string CatalogueListName(const ::testing::TestParamInfo<CatalogueListParam>& info) {
   const auto& [catalogue, postgres, k] = info.param;
@@ -87,23 +91,23 @@ TEST_P(CatalogueListTest, Filters) {
   ExpectListed(k, postgres, desc, list, catalogue->captions, [](const Variant& l) { return SortedKeys(l); });
 }
 
-void CatalogueTest::SetUp() { Exec(Postgres(), "DELETE FROM " + Table(catalogue())); }
+void CatalogueTest::SetUp() { Exec(conn(), "DELETE FROM " + Table(catalogue())); }
 
 std::int32_t CatalogueTest::Insert(std::string text) {
   std::int32_t key = -1;
-  catalogue().insert(Postgres(), desc, user, machine, key, text);
+  catalogue().insert(conn(), desc, user, machine, key, text);
   return key;
 }
 
 std::string CatalogueTest::TextOf(std::int32_t key) const {
   const Catalogue& c = catalogue();
-  const Variant v = Scalar(Postgres(), std::string("SELECT ") + c.text + " FROM " + c.table + " WHERE " + c.key +
+  const Variant v = Scalar(conn(), std::string("SELECT ") + c.text + " FROM " + c.table + " WHERE " + c.key +
                                            " = " + std::to_string(key));
   if (v.is_empty()) return "(none)";
   return v.is_null() ? "Null" : automation::CStr(v);
 }
 
-long CatalogueTest::Rows() const { return Count(Postgres(), Table(catalogue())); }
+long CatalogueTest::Rows() const { return Count(conn(), Table(catalogue())); }
 
 TEST_P(CatalogueTest, InsertOnAnEmptyTableTakesKeyOne) {
   if (!catalogue().insert) GTEST_SKIP() << "no insert";
@@ -115,7 +119,7 @@ TEST_P(CatalogueTest, InsertOnAnEmptyTableTakesKeyOne) {
 TEST_P(CatalogueTest, InsertTakesTheKeyAfterTheGreatest) {
   if (!catalogue().insert) GTEST_SKIP() << "no insert";
   Seed();
-  Exec(Postgres(), std::string("DELETE FROM ") + catalogue().table + " WHERE " + catalogue().key + " = 13");
+  Exec(conn(), std::string("DELETE FROM ") + catalogue().table + " WHERE " + catalogue().key + " = 13");
   EXPECT_EQ(Insert("Novo"), 41);
   EXPECT_EQ(Insert("Outro"), 42);
   EXPECT_EQ(desc, "");
@@ -134,9 +138,41 @@ TEST_P(CatalogueTest, InsertStoresTheTextAsGiven) {
 TEST_P(CatalogueTest, InsertSendsNothingWhenTheNextKeyOverflows) {
   const Catalogue& c = catalogue();
   if (!c.insert) GTEST_SKIP() << "no insert";
-  ExpectInsertRefusedAtTheLastKey(std::string("INSERT INTO ") + c.table + " (" + c.key + ", " + c.text +
-                                      c.other_columns + ") VALUES (2147483647, 'Max'" + c.other_values + ")",
-                                  c.table, [&] { return Insert("Novo"); }, desc);
+  ExpectInsertRefusedAtTheLastKey(
+      std::string("INSERT INTO ") + c.table + " (" + c.key + ", " + c.text + c.other_columns +
+          ") VALUES (2147483647, 'Max'" + c.other_values + ")",
+      c.table, [&] { return Insert("Novo"); }, desc, conn());
+}
+
+// Another writer takes the key of the first `losses` inserts just before
+// each is sent: the insert takes the next key and tries again, and hands
+// back the key it wrote; with every attempt lost it writes nothing.
+TEST_P(CatalogueTest, InsertTakesTheNextKeyWhenAnotherWriterTookIt) {
+  const Catalogue& c = catalogue();
+  if (!c.insert) GTEST_SKIP() << "no insert";
+  struct Case {
+    const char* name;
+    int losses;
+    std::int32_t key;  // handed back
+    std::string desc;
+  };
+  const Case cases[] = {
+      {"LosesOnce", 1, 2, ""},
+      {"LosesThreeTimes", 3, 4, ""},
+      {"LosesEveryAttempt", quorvel::kInsertAttempts, 0, std::to_string(quorvel::kKeyTaken) + "    Quorvel"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Exec(conn(), "DELETE FROM " + Table(c));
+    desc.clear();
+    const std::string rival_row = std::string("(") + c.key + ", " + c.text + c.other_columns +
+                                  ") SELECT COALESCE(MAX(" + c.key + "), 0) + 1, 'rival'" + c.other_values;
+    Rival rival(postgres(), c.table, rival_row, k.losses);
+    EXPECT_EQ(Insert("Novo"), k.key);
+    EXPECT_EQ(desc, k.desc);
+    EXPECT_EQ(Count(conn(), Table(c) + " WHERE " + c.text + " = 'rival'"), k.losses);
+    EXPECT_EQ(TextOf(k.key), k.key ? "Novo" : "(none)");
+  }
 }
 
 // A fetch of key `key`: what DescErr, the key and the text (starting as "old") end as.
@@ -161,7 +197,7 @@ TEST_P(CatalogueTest, Fetch) {
     std::int32_t key = k.key;
     std::string text = "old";
     desc.clear();
-    catalogue().fetch(Postgres(), desc, key, text);
+    catalogue().fetch(conn(), desc, key, text);
     EXPECT_EQ(desc, k.desc) << k.name;
     EXPECT_EQ(key, k.key) << k.name;
     EXPECT_EQ(text, k.text) << k.name;
@@ -175,7 +211,7 @@ TEST_P(CatalogueTest, FetchOfTheTextAlone) {
     std::int32_t key = k.key;
     std::string text = "old";
     desc.clear();
-    catalogue().fetch_text(Postgres(), desc, key, text);
+    catalogue().fetch_text(conn(), desc, key, text);
     EXPECT_EQ(desc, k.desc) << k.name;
     EXPECT_EQ(key, k.key) << k.name;
     EXPECT_EQ(text, k.text) << k.name;
@@ -190,11 +226,11 @@ TEST_P(CatalogueTest, SuccessLeavesDescErrAlone) {
   Variant list, code = kNull, filter = kNull;
   const std::pair<const char*, std::function<void()>> calls[] = {
       {"insert", [&] { if (c.insert) Insert("Novo"); }},
-      {"fetch", [&] { if (c.fetch) c.fetch(Postgres(), desc, key, text); }},
-      {"fetch of the text", [&] { if (c.fetch_text) c.fetch_text(Postgres(), desc, key, text); }},
-      {"update", [&] { if (c.update) c.update(Postgres(), desc, user, machine, key, text); }},
-      {"delete", [&] { if (c.remove) c.remove(Postgres(), desc, user, machine, key); }},
-      {"list", [&] { c.list(Postgres(), desc, list, code, filter); }},
+      {"fetch", [&] { if (c.fetch) c.fetch(conn(), desc, key, text); }},
+      {"fetch of the text", [&] { if (c.fetch_text) c.fetch_text(conn(), desc, key, text); }},
+      {"update", [&] { if (c.update) c.update(conn(), desc, user, machine, key, text); }},
+      {"delete", [&] { if (c.remove) c.remove(conn(), desc, user, machine, key); }},
+      {"list", [&] { c.list(conn(), desc, list, code, filter); }},
   };
   for (const auto& [name, call] : calls) {
     desc = "texto anterior";
@@ -208,7 +244,7 @@ TEST_P(CatalogueTest, UpdateRewritesTheTextOfItsRowAlone) {
   Seed();
   std::int32_t key = 3;
   std::string text = "Cancelada pela diretoria d'área";
-  catalogue().update(Postgres(), desc, user, machine, key, text);
+  catalogue().update(conn(), desc, user, machine, key, text);
   EXPECT_EQ(desc, "");
   EXPECT_EQ(TextOf(3), "Cancelada pela diretoria d'área");
   EXPECT_EQ(TextOf(1), "Fundamental");
@@ -220,18 +256,18 @@ TEST_P(CatalogueTest, UpdateOfAMissingKeyChangesNothing) {
   Seed();
   std::int32_t key = 99;
   std::string text = "Nada";
-  catalogue().update(Postgres(), desc, user, machine, key, text);
+  catalogue().update(conn(), desc, user, machine, key, text);
   EXPECT_EQ(desc, "");
   EXPECT_EQ(Rows(), 7);
   EXPECT_EQ(TextOf(99), "(none)");
-  EXPECT_EQ(Count(Postgres(), Table(catalogue()) + " WHERE " + catalogue().text + " = 'Nada'"), 0);
+  EXPECT_EQ(Count(conn(), Table(catalogue()) + " WHERE " + catalogue().text + " = 'Nada'"), 0);
 }
 
 TEST_P(CatalogueTest, DeleteRemovesItsRowAlone) {
   if (!catalogue().remove) GTEST_SKIP() << "no delete";
   Seed();
   std::int32_t key = 3;
-  catalogue().remove(Postgres(), desc, user, machine, key);
+  catalogue().remove(conn(), desc, user, machine, key);
   EXPECT_EQ(desc, "");
   EXPECT_EQ(TextOf(3), "(none)");
   EXPECT_EQ(Rows(), 6);
@@ -241,14 +277,14 @@ TEST_P(CatalogueTest, DeleteOfAMissingKeyChangesNothing) {
   if (!catalogue().remove) GTEST_SKIP() << "no delete";
   Seed();
   std::int32_t key = 99;
-  catalogue().remove(Postgres(), desc, user, machine, key);
+  catalogue().remove(conn(), desc, user, machine, key);
   EXPECT_EQ(desc, "");
   EXPECT_EQ(Rows(), 7);
 }
 
 TEST_P(CatalogueTest, ListOnAnEmptyTableGivesTheCaptions) {
   Variant list, code = kNull, text = kNull;
-  catalogue().list(Postgres(), desc, list, code, text);
+  catalogue().list(conn(), desc, list, code, text);
   EXPECT_EQ(desc, "");
   EXPECT_EQ(qvtest::Rows(list).size(), 1u);
   EXPECT_EQ(Captions(list), catalogue().captions);
@@ -257,7 +293,7 @@ TEST_P(CatalogueTest, ListOnAnEmptyTableGivesTheCaptions) {
 TEST_P(CatalogueTest, ListKeepsANullText) {
   Seed();
   Variant list, code = Variant("40"), text = kNull;
-  catalogue().list(Postgres(), desc, list, code, text);
+  catalogue().list(conn(), desc, list, code, text);
   EXPECT_EQ(desc, "");
   const auto rows = qvtest::Rows(list);
   ASSERT_EQ(rows.size(), 2u);
@@ -270,8 +306,7 @@ TEST_P(CatalogueTest, DispatchByNameTakesTheKeyAsText) {
   if (!catalogue().fetch_method) GTEST_SKIP() << "no fetch";
   Seed();
   const std::shared_ptr<com::IDispatch> object = catalogue().create();
-  std::vector<Variant> args{Variant(std::shared_ptr<automation::Object>(PostgresConnection())), Variant(""),
-                            Variant("13")};
+  std::vector<Variant> args{ConnRH(postgres()), Variant(""), Variant("13")};
   args.resize(catalogue().fetch_arguments);
   const com::CallResult r = object->Invoke(catalogue().fetch_method, args);
   ASSERT_FALSE(r.failed()) << r.error.description;

@@ -3,8 +3,9 @@
 // The checks that every small code/description catalogue class answers
 // alike. A class's test names its table and columns and says how its methods
 // are called; instantiating CatalogueTest and CatalogueListTest with it gives
-// the class every check its methods allow (a class without inserts skips the
-// insert checks).
+// the class every check its methods allow, each on PostgreSQL and on SQLite
+// (a class without inserts skips the insert checks, the lost-key retry among
+// them).
 
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,9 @@ struct Catalogue {
   std::size_t fetch_text_at = 3;
 };
 
+// A case's catalogue printed by its class, not as an address.
+inline void PrintTo(const Catalogue* catalogue, std::ostream* os) { *os << catalogue->name; }
+
 // The methods of a class that take the key and the text alone.
 template <class C>
 struct PlainMethods {
@@ -79,19 +83,21 @@ Catalogue WithMethods(Catalogue c, PlainMethods<C> m) {
   return c;
 }
 
-// Names a catalogue's cases by its class.
-std::string CatalogueName(const ::testing::TestParamInfo<const Catalogue*>& info);
-
 // The suite's rows in the catalogue's table on that database, the other
 // columns as the class says: 1 Fundamental, 2 Bota d'água, 3 Cancelada,
 // 12 Pós-graduação, 13 Orçamento suspenso, 30 Sem candidatos, 40 Null.
 void SeedCatalogue(const Catalogue& catalogue, ado::Connection& conn);
 
-class CatalogueTest : public ::testing::TestWithParam<const Catalogue*> {
+using CatalogueParam = std::tuple<const Catalogue*, bool>;
+
+// The reads and writes of a catalogue, on PostgreSQL (true) or SQLite.
+class CatalogueTest : public ::testing::TestWithParam<CatalogueParam> {
  protected:
-  const Catalogue& catalogue() const { return *GetParam(); }
+  const Catalogue& catalogue() const { return *std::get<0>(GetParam()); }
+  bool postgres() const { return std::get<1>(GetParam()); }
+  ado::Connection& conn() const { return Database(postgres()); }
   void SetUp() override;
-  void Seed() const { SeedCatalogue(catalogue(), Postgres()); }
+  void Seed() const { SeedCatalogue(catalogue(), conn()); }
   std::int32_t Insert(std::string text);
   // The row's text: "Null", or "(none)" without the row.
   std::string TextOf(std::int32_t key) const;
@@ -99,6 +105,13 @@ class CatalogueTest : public ::testing::TestWithParam<const Catalogue*> {
 
   std::string desc, user = "ana", machine = "estacao1";
 };
+
+// A catalogue's CatalogueTest cases, each on PostgreSQL and on SQLite.
+inline auto CatalogueCases(const Catalogue& catalogue) {
+  return ::testing::Combine(::testing::Values(&catalogue), ::testing::Bool());
+}
+// Names them by the class and the database.
+std::string CatalogueName(const ::testing::TestParamInfo<CatalogueParam>& info);
 
 using CatalogueListParam = std::tuple<const Catalogue*, bool, ListCase>;
 

@@ -40,7 +40,7 @@ const qvtest::Catalogue kBanco{
     .fetch_arguments = 5,
 };
 
-INSTANTIATE_TEST_SUITE_P(Banco, CatalogueTest, ::testing::Values(&kBanco), qvtest::CatalogueName);
+INSTANTIATE_TEST_SUITE_P(Banco, CatalogueTest, qvtest::CatalogueCases(kBanco), qvtest::CatalogueName);
 INSTANTIATE_TEST_SUITE_P(Banco, CatalogueListTest, qvtest::CatalogueListCases(kBanco), qvtest::CatalogueListName);
 
 class BancoTest : public ::testing::Test {

@@ -53,7 +53,7 @@ const qvtest::Catalogue kConselho{
     .fetch_text_at = 4,
 };
 
-INSTANTIATE_TEST_SUITE_P(Conselho, CatalogueTest, ::testing::Values(&kConselho), qvtest::CatalogueName);
+INSTANTIATE_TEST_SUITE_P(Conselho, CatalogueTest, qvtest::CatalogueCases(kConselho), qvtest::CatalogueName);
 INSTANTIATE_TEST_SUITE_P(Conselho, CatalogueListTest, qvtest::CatalogueListCases(kConselho),
                          qvtest::CatalogueListName);
 

@@ -29,7 +29,7 @@ const qvtest::Catalogue kEPI{
     },
 };
 
-INSTANTIATE_TEST_SUITE_P(EPI, CatalogueTest, ::testing::Values(&kEPI), qvtest::CatalogueName);
+INSTANTIATE_TEST_SUITE_P(EPI, CatalogueTest, qvtest::CatalogueCases(kEPI), qvtest::CatalogueName);
 INSTANTIATE_TEST_SUITE_P(EPI, CatalogueListTest, qvtest::CatalogueListCases(kEPI), qvtest::CatalogueListName);
 
 void Seed(ado::Connection& conn) {

@@ -26,7 +26,7 @@ const qvtest::Catalogue kMotivo = qvtest::WithMethods<C>(
     {&C::CarMotivoEncerramento, &C::BusMotivoEncerramento, &C::IncMotivoEncerramento,
      &C::AltMotivoEncerramento, &C::ExcMotivoEncerramento});
 
-INSTANTIATE_TEST_SUITE_P(Motivo, CatalogueTest, ::testing::Values(&kMotivo), qvtest::CatalogueName);
+INSTANTIATE_TEST_SUITE_P(Motivo, CatalogueTest, qvtest::CatalogueCases(kMotivo), qvtest::CatalogueName);
 INSTANTIATE_TEST_SUITE_P(Motivo, CatalogueListTest, qvtest::CatalogueListCases(kMotivo), qvtest::CatalogueListName);
 
 TEST(MotivoTest, Statements) {

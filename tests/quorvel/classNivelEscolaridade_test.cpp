@@ -26,7 +26,7 @@ const qvtest::Catalogue kNivel = qvtest::WithMethods<C>(
     {&C::CarNivelEscolaridade, &C::BusNivelEscolaridade, &C::IncNivelEscolaridade,
      &C::AltNivelEscolaridade, &C::ExcNivelEscolaridade});
 
-INSTANTIATE_TEST_SUITE_P(Nivel, CatalogueTest, ::testing::Values(&kNivel), qvtest::CatalogueName);
+INSTANTIATE_TEST_SUITE_P(Nivel, CatalogueTest, qvtest::CatalogueCases(kNivel), qvtest::CatalogueName);
 INSTANTIATE_TEST_SUITE_P(Nivel, CatalogueListTest, qvtest::CatalogueListCases(kNivel), qvtest::CatalogueListName);
 
 TEST(NivelTest, Statements) {

@@ -53,7 +53,7 @@ const qvtest::Catalogue kTipoAnotacao{
     .fetch_arguments = 6,
 };
 
-INSTANTIATE_TEST_SUITE_P(TipoAnotacao, CatalogueTest, ::testing::Values(&kTipoAnotacao), qvtest::CatalogueName);
+INSTANTIATE_TEST_SUITE_P(TipoAnotacao, CatalogueTest, qvtest::CatalogueCases(kTipoAnotacao), qvtest::CatalogueName);
 INSTANTIATE_TEST_SUITE_P(TipoAnotacao, CatalogueListTest, qvtest::CatalogueListCases(kTipoAnotacao),
                          qvtest::CatalogueListName);
 

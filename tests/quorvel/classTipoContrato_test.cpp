@@ -62,7 +62,7 @@ const qvtest::Catalogue kTipoContrato{
     .fetch_arguments = 9,
 };
 
-INSTANTIATE_TEST_SUITE_P(TipoContrato, CatalogueTest, ::testing::Values(&kTipoContrato), qvtest::CatalogueName);
+INSTANTIATE_TEST_SUITE_P(TipoContrato, CatalogueTest, qvtest::CatalogueCases(kTipoContrato), qvtest::CatalogueName);
 INSTANTIATE_TEST_SUITE_P(TipoContrato, CatalogueListTest, qvtest::CatalogueListCases(kTipoContrato),
                          qvtest::CatalogueListName);
 

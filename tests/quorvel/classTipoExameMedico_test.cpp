@@ -57,7 +57,7 @@ const qvtest::Catalogue kTipoExame{
     .fetch_arguments = 6,
 };
 
-INSTANTIATE_TEST_SUITE_P(TipoExame, CatalogueTest, ::testing::Values(&kTipoExame), qvtest::CatalogueName);
+INSTANTIATE_TEST_SUITE_P(TipoExame, CatalogueTest, qvtest::CatalogueCases(kTipoExame), qvtest::CatalogueName);
 INSTANTIATE_TEST_SUITE_P(TipoExame, CatalogueListTest, qvtest::CatalogueListCases(kTipoExame),
                          qvtest::CatalogueListName);
 

@@ -33,7 +33,7 @@ const qvtest::Catalogue kTipoFalta{
     },
 };
 
-INSTANTIATE_TEST_SUITE_P(TipoFalta, CatalogueTest, ::testing::Values(&kTipoFalta), qvtest::CatalogueName);
+INSTANTIATE_TEST_SUITE_P(TipoFalta, CatalogueTest, qvtest::CatalogueCases(kTipoFalta), qvtest::CatalogueName);
 INSTANTIATE_TEST_SUITE_P(TipoFalta, CatalogueListTest, qvtest::CatalogueListCases(kTipoFalta),
                          qvtest::CatalogueListName);
 

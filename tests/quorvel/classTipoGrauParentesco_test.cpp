@@ -58,7 +58,7 @@ const qvtest::Catalogue kGrau{
     .fetch_arguments = 6,
 };
 
-INSTANTIATE_TEST_SUITE_P(Grau, CatalogueTest, ::testing::Values(&kGrau), qvtest::CatalogueName);
+INSTANTIATE_TEST_SUITE_P(Grau, CatalogueTest, qvtest::CatalogueCases(kGrau), qvtest::CatalogueName);
 INSTANTIATE_TEST_SUITE_P(Grau, CatalogueListTest, qvtest::CatalogueListCases(kGrau), qvtest::CatalogueListName);
 
 class GrauTest : public ::testing::Test {

@@ -90,14 +90,56 @@ bool Trace::Sent(std::string_view prefix) const {
 }
 
 void ExpectInsertRefusedAtTheLastKey(std::string_view sql, std::string_view table,
-                                     const std::function<std::int32_t()>& insert, const std::string& desc) {
-  Exec(Postgres(), sql);
-  const long rows = Count(Postgres(), table);
+                                     const std::function<std::int32_t()>& insert, const std::string& desc,
+                                     ado::Connection& conn) {
+  Exec(conn, sql);
+  const long rows = Count(conn, table);
   Trace trace;
   EXPECT_EQ(insert(), 0);
   EXPECT_EQ(desc, "6    Quorvel");
   EXPECT_FALSE(trace.Sent("INSERT")) << "no insert after a failed next key";
-  EXPECT_EQ(Count(Postgres(), table), rows);
+  EXPECT_EQ(Count(conn, table), rows);
+}
+
+Rival::Rival(bool postgres, std::string table, std::string row, int times, std::string undo)
+    : prefix_("INSERT INTO " + table + " ("),
+      statement_("INSERT INTO " + table + " " + row + " FROM " + table),
+      undo_(std::move(undo)),
+      times_(times),
+      trace_([this](std::string_view sql) { Seen(sql); }, [this](std::string_view) { Failed(); }) {
+  conn_.Open(postgres ? testdb::Get().postgres : testdb::Get().sqlite);
+}
+
+int Rival::Sent(std::string_view prefix) const {
+  int n = 0;
+  for (const auto& s : statements_) n += s.starts_with(prefix);
+  return n;
+}
+
+void Rival::Seen(std::string_view sql) {
+  if (inside_) return;  // the rival's own statement
+  statements_.emplace_back(sql);
+  if (!sql.starts_with(prefix_) || taken_ == times_) return;
+  ++taken_;
+  Run(statement_);
+  raced_ = !undo_.empty();
+}
+
+void Rival::Failed() {
+  if (inside_ || !raced_) return;
+  raced_ = false;
+  Run(undo_);
+}
+
+void Rival::Run(const std::string& sql) {
+  inside_ = true;
+  try {
+    conn_.Execute(sql, -1);
+  } catch (...) {
+    inside_ = false;
+    throw;
+  }
+  inside_ = false;
 }
 
 std::vector<std::vector<Variant>> Rows(const Variant& array) {
@@ -175,6 +217,29 @@ std::vector<Variant> Filters::Args(std::size_t count) const {
   std::vector<Variant> args(count, Variant(automation::Null));
   for (const auto& [at, v] : given_) args.at(at) = v;
   return args;
+}
+
+void PrintTo(const Filters& filters, std::ostream* os) {
+  *os << "{";
+  const char* between = "";
+  for (const auto& [at, v] : filters.given_) {
+    *os << between << at << ": ";
+    PrintTo(v, os);
+    between = ", ";
+  }
+  *os << "}";
+}
+
+void PrintTo(const ListCase& k, std::ostream* os) {
+  const auto text = [os](const char* name, const char* value) {
+    if (value) *os << ", " << name << " \"" << value << "\"";
+  };
+  *os << k.name << ": filters ";
+  PrintTo(k.filters, os);
+  text("keys", k.keys);
+  text("desc", k.desc);
+  text("sqlite_keys", k.sqlite_keys);
+  text("sqlite_desc", k.sqlite_desc);
 }
 
 void ExpectListed(const ListCase& k, bool postgres, const std::string& desc, const Variant& list,

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -55,10 +56,39 @@ class Trace {
 };
 
 // An insert (giving back the key it was handed) after `sql` put the largest
-// Long key into `table` on PostgreSQL: it sends no INSERT, gives the key 0
+// Long key into `table` on that database: it sends no INSERT, gives the key 0
 // and DescErr "6    Quorvel", and the table keeps its rows.
 void ExpectInsertRefusedAtTheLastKey(std::string_view sql, std::string_view table,
-                                     const std::function<std::int32_t()>& insert, const std::string& desc);
+                                     const std::function<std::int32_t()>& insert, const std::string& desc,
+                                     ado::Connection& conn = Postgres());
+
+// Another writer on a connection of its own: just before each of the first
+// `times` inserts into the table is sent, it inserts a row under the key
+// that insert carries (`row`: the columns and a SELECT of the largest key
+// plus one, without its FROM). With an `undo` statement it also deletes that
+// row again as soon as the insert it raced has failed, before the library
+// sends anything else. Records every statement of the library's connection
+// meanwhile.
+class Rival {
+ public:
+  Rival(bool postgres, std::string table, std::string row, int times, std::string undo = {});
+
+  const std::vector<std::string>& statements() const { return statements_; }
+  // How many statements beginning with prefix were sent.
+  int Sent(std::string_view prefix) const;
+
+ private:
+  void Seen(std::string_view sql);
+  void Failed();
+  void Run(const std::string& sql);
+
+  std::string prefix_, statement_, undo_;
+  int times_, taken_ = 0;
+  bool inside_ = false, raced_ = false;
+  ado::Connection conn_;
+  std::vector<std::string> statements_;
+  ado::ScopedTrace trace_;
+};
 
 // A ListArray or RecordArray as rows of cells (row 0 the captions).
 std::vector<std::vector<Variant>> Rows(const Variant& array);
@@ -116,6 +146,8 @@ class Filters {
   static Filters At(std::initializer_list<std::pair<std::size_t, Variant>> by_position);
   // The call's `count` arguments, each a Variant of its own that the method may write.
   std::vector<Variant> Args(std::size_t count) const;
+  // What a failing case prints: each given argument with its position.
+  friend void PrintTo(const Filters& filters, std::ostream* os);
 
  private:
   std::vector<std::pair<std::size_t, Variant>> given_;
@@ -130,6 +162,9 @@ struct ListCase {
   const char* sqlite_keys = nullptr;  // where SQLite answers otherwise
   const char* sqlite_desc = nullptr;
 };
+
+// Prints a case by its fields, not as bytes, when a test of it fails.
+void PrintTo(const ListCase& k, std::ostream* os);
 
 // The list argument before the call: a failed call leaves it so.
 inline const Variant kUntouchedList("replaced");

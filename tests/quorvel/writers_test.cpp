@@ -30,62 +30,7 @@ using automation::Variant;
 const std::string kKeyTakenText = std::to_string(quorvel::kKeyTaken) + "    Quorvel";
 const std::string kDatabaseText = std::to_string(automation::err::kDatabase) + "    Quorvel";
 
-// Another writer on a connection of its own: just before each of the first
-// `times` inserts into the table is sent, it inserts a row under the key
-// that insert carries (the largest key plus one). With an `undo` statement it
-// also deletes that row again as soon as the insert it raced has failed,
-// before the library sends anything else. Records every statement of the
-// library's connection meanwhile.
-class Rival {
- public:
-  Rival(bool postgres, std::string table, std::string row, int times, std::string undo = {})
-      : prefix_("INSERT INTO " + table + " ("),
-        statement_("INSERT INTO " + table + " " + row + " FROM " + table),
-        undo_(std::move(undo)),
-        times_(times),
-        trace_([this](std::string_view sql) { Seen(sql); }, [this](std::string_view) { Failed(); }) {
-    conn_.Open(postgres ? testdb::Get().postgres : testdb::Get().sqlite);
-  }
-
-  const std::vector<std::string>& statements() const { return statements_; }
-  int Sent(std::string_view prefix) const {
-    int n = 0;
-    for (const auto& s : statements_) n += s.starts_with(prefix);
-    return n;
-  }
-
- private:
-  void Seen(std::string_view sql) {
-    if (inside_) return;  // the rival's own statement
-    statements_.emplace_back(sql);
-    if (!sql.starts_with(prefix_) || taken_ == times_) return;
-    ++taken_;
-    Run(statement_);
-    raced_ = !undo_.empty();
-  }
-  void Failed() {
-    if (inside_ || !raced_) return;
-    raced_ = false;
-    Run(undo_);
-  }
-  void Run(const std::string& sql) {
-    inside_ = true;
-    try {
-      conn_.Execute(sql, -1);
-    } catch (...) {
-      inside_ = false;
-      throw;
-    }
-    inside_ = false;
-  }
-
-  std::string prefix_, statement_, undo_;
-  int times_, taken_ = 0;
-  bool inside_ = false, raced_ = false;
-  ado::Connection conn_;
-  std::vector<std::string> statements_;
-  ado::ScopedTrace trace_;
-};
+using qvtest::Rival;
 
 class LostKeyTest : public qvtest::DatabaseTest<> {
  protected:
