@@ -7,6 +7,15 @@
 # C-callable libraries in LIBDIR/pkgconfig, the system's class registry in
 # SYSCONFDIR/qvcom. Run paths are relative ($ORIGIN), so an installed tree
 # works wherever it is; -DCMAKE_SKIP_INSTALL_RPATH=ON leaves them out.
+#
+# The run paths of installed targets are the project's own (qv_install_run_paths):
+# CMake would link them in the build tree with the build folders padded with
+# empty entries (':') to make room for the install's run path, and the loader
+# reads an empty entry as the working folder. Here the build tree links with
+# the build folders of the libraries and then the install's run path, all
+# relative to $ORIGIN, and the install cuts that down to the install's run
+# path. CMAKE_SKIP_INSTALL_RPATH is applied by that install step: CMake's own
+# handling of it would link the build tree without a run path.
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -26,6 +35,9 @@ foreach(var QV_BIN_TO_LIB QV_BIN_TO_MODULES QV_BIN_TO_DATA QV_MODULES_TO_LIB QV_
   string(REGEX REPLACE "/$" "" ${var} "${${var}}")
 endforeach()
 
+set(QV_SKIP_INSTALL_RPATH ${CMAKE_SKIP_INSTALL_RPATH})
+set(CMAKE_SKIP_INSTALL_RPATH OFF)
+
 option(QV_INSTALL_REGISTRY "Register Quorvel's classes in the installed system registry (not in a staged install)" ON)
 
 # qv_install(TARGETS t... [HEADERS h...] [C_INTERFACE DESCRIPTION text]):
@@ -42,13 +54,13 @@ function(qv_install)
     string(REGEX REPLACE "^qv_" "" name ${t})
     set_target_properties(${t} PROPERTIES EXPORT_NAME ${name})
     if(type STREQUAL "EXECUTABLE")
-      set_target_properties(${t} PROPERTIES INSTALL_RPATH "$ORIGIN/${QV_BIN_TO_LIB}")
+      set_target_properties(${t} PROPERTIES QV_INSTALL_RPATH "$ORIGIN/${QV_BIN_TO_LIB}")
       set(destination ${CMAKE_INSTALL_BINDIR})
     elseif(type STREQUAL "MODULE_LIBRARY")
-      set_target_properties(${t} PROPERTIES INSTALL_RPATH "$ORIGIN/${QV_MODULES_TO_LIB}")
+      set_target_properties(${t} PROPERTIES QV_INSTALL_RPATH "$ORIGIN/${QV_MODULES_TO_LIB}")
       set(destination ${QV_INSTALL_MODULEDIR})
     else()
-      set_target_properties(${t} PROPERTIES INSTALL_RPATH "$ORIGIN"
+      set_target_properties(${t} PROPERTIES QV_INSTALL_RPATH "$ORIGIN"
                             VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
       set(destination ${CMAKE_INSTALL_LIBDIR})
       if(I_C_INTERFACE)
@@ -57,6 +69,7 @@ function(qv_install)
         target_compile_features(${t} PUBLIC cxx_std_20)
       endif()
     endif()
+    set_target_properties(${t} PROPERTIES QV_INSTALL_DESTINATION ${destination})
     install(TARGETS ${t} EXPORT Quorvel_${name}
             RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
             LIBRARY DESTINATION ${destination})
@@ -121,15 +134,22 @@ function(qv_module_beside program module definition)
   add_dependencies(${program} ${module})
 endfunction()
 
+# qv_link_item(item out): the target that a link item names, its
+# $<LINK_ONLY:...> (a static library's private dependency) taken off.
+function(qv_link_item item out)
+  if(item MATCHES "^\\$<LINK_ONLY:([^>]+)>$")
+    set(item ${CMAKE_MATCH_1})
+  endif()
+  set(${out} ${item} PARENT_SCOPE)
+endfunction()
+
 # The component of a dependency `item` of an installed target: the
 # component itself (ours), a package to find (ODBC, Qt6 <component>), or
 # nothing (a system library).
 function(qv_dependency_kind item installed out_component out_package)
   set(component "")
   set(package "")
-  if(item MATCHES "^\\$<LINK_ONLY:([^>]+)>$")
-    set(item ${CMAKE_MATCH_1})
-  endif()
+  qv_link_item("${item}" item)
   if(item IN_LIST installed)
     get_target_property(component ${item} EXPORT_NAME)
   elseif(item STREQUAL "ODBC::ODBC")
@@ -229,7 +249,90 @@ function(qv_install_package)
   install(FILES ${PROJECT_BINARY_DIR}/QuorvelConfig.cmake ${PROJECT_BINARY_DIR}/QuorvelConfigVersion.cmake
                 ${PROJECT_BINARY_DIR}/QuorvelComponents.cmake
           DESTINATION ${QV_INSTALL_CMAKEDIR})
+  qv_install_run_paths("${installed}")
   qv_install_registry()
+endfunction()
+
+# qv_build_run_path(target out): the build folders of the project's shared
+# libraries that `target` links, directly or through other targets of the
+# project, each relative to $ORIGIN (the project leaves every output in the
+# build folder of its CMakeLists.txt).
+function(qv_build_run_path target out)
+  get_target_property(from ${target} BINARY_DIR)
+  set(entries "")
+  set(seen ${target})
+  set(todo ${target})
+  while(todo)
+    list(POP_FRONT todo t)
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(items ${t} ${property})
+      foreach(item IN LISTS items)
+        qv_link_item("${item}" item)
+        if(NOT TARGET ${item})
+          continue()
+        endif()
+        get_target_property(aliased ${item} ALIASED_TARGET)
+        if(aliased)
+          set(item ${aliased})
+        endif()
+        get_target_property(imported ${item} IMPORTED)
+        if(imported OR item IN_LIST seen)
+          continue()
+        endif()
+        list(APPEND seen ${item})
+        list(APPEND todo ${item})
+        get_target_property(type ${item} TYPE)
+        if(type STREQUAL "SHARED_LIBRARY")
+          get_target_property(folder ${item} BINARY_DIR)
+          file(RELATIVE_PATH relative ${from} ${folder})
+          if(relative)
+            set(relative "/${relative}")
+          endif()
+          list(APPEND entries "$ORIGIN${relative}")
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  list(REMOVE_DUPLICATES entries)
+  set(${out} "${entries}" PARENT_SCOPE)
+endfunction()
+
+# qv_install_run_paths(targets): the run paths of the installed `targets`
+# (see the top of this file). The build tree links each with its build run
+# path (unless SKIP_BUILD_RPATH) followed by its install run path (unless
+# CMAKE_SKIP_INSTALL_RPATH); the install sets the installed copy's to the
+# install run path alone, or removes it. Every entry is relative to $ORIGIN.
+function(qv_install_run_paths targets)
+  if(CMAKE_SKIP_RPATH)
+    return()
+  endif()
+  set(code "")
+  foreach(t IN LISTS targets)
+    set(install_rpath "")
+    if(NOT QV_SKIP_INSTALL_RPATH)
+      get_target_property(install_rpath ${t} QV_INSTALL_RPATH)
+    endif()
+    set(rpath "")
+    get_target_property(skip_build ${t} SKIP_BUILD_RPATH)
+    if(NOT skip_build)
+      qv_build_run_path(${t} rpath)
+    endif()
+    list(APPEND rpath ${install_rpath})
+    list(REMOVE_DUPLICATES rpath)
+    set_target_properties(${t} PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "${rpath}")
+    if(NOT rpath STREQUAL install_rpath)
+      get_target_property(destination ${t} QV_INSTALL_DESTINATION)
+      if(NOT IS_ABSOLUTE "${destination}")
+        set(destination "\${CMAKE_INSTALL_PREFIX}/${destination}")
+      endif()
+      string(REPLACE ";" ":" new "${install_rpath}")
+      string(REPLACE "$" "\\$" new "${new}")
+      string(APPEND code "file(RPATH_SET FILE \"\$ENV{DESTDIR}${destination}/$<TARGET_FILE_NAME:${t}>\" NEW_RPATH \"${new}\")\n")
+    endif()
+  endforeach()
+  if(code)
+    install(CODE "${code}")
+  endif()
 endfunction()
 
 # qv_install_registry(): the installed quorvel-regsvr registers the installed

@@ -2,12 +2,16 @@
 #include "platform/com/client.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/automation/error.h"
 #include "platform/com/registry.h"
 #include "platform/com/server.h"
+#include "platform/com/trust.h"
 
 namespace com {
 
@@ -78,7 +82,15 @@ std::shared_ptr<IDispatch> CreateObject(std::string_view class_name) {
 
 void RegisterServer(std::string_view library_path, bool unregister) {
   const std::string path(library_path);
-  Library library(path);
+  // The module's real path, which the registry will name, held to the rule
+  // a registry's module is held to, before it is loaded.
+  std::error_code ec;
+  const std::filesystem::path real = std::filesystem::canonical(path, ec);
+  if (ec) automation::raise(err::kCannotCreate, "Cannot load " + Shown(path) + ": " + ec.message());
+  if (const std::string fault = ModulePathFault(real.string()); !fault.empty())
+    automation::raise(err::kCannotCreate, "Cannot register " + Shown(path) + ": its path " + fault);
+  CheckModule(real, {::geteuid(), "this process's user"}, "the module " + Shown(real.string()));
+  Library library(real.string());
   const char* entry = unregister ? "DllUnregisterServer" : "DllRegisterServer";
   auto fn = library.Symbol<RegisterServerFn>(entry, path);
   TakeErrorInfo();

@@ -3,7 +3,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <pwd.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,14 +19,13 @@
 #include "platform/automation/error.h"
 #include "platform/automation/program.h"
 #include "platform/com/dispatch.h"
+#include "platform/com/trust.h"
 
 namespace com {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kPathAccessError = 75;
 
 // regsvr --system on this thread.
 thread_local bool system_registration = false;
@@ -89,50 +88,29 @@ std::optional<fs::path> AbsoluteFromEnvironment(const char* name) {
   return fs::path(value);
 }
 
-// Why a user other than the process's own or root could change what is
-// read through `status` (a registry file or a folder on its way); empty when
-// no one could. A folder above the registry's own may be writable by all
-// when it is sticky (/tmp): no one but its owner renames what it holds.
-std::string Untrusted(const struct stat& status, bool folder_above) {
-  if (status.st_uid != 0 && status.st_uid != ::geteuid()) {
-    std::string owner = "user " + std::to_string(status.st_uid);
-    passwd entry{};
-    passwd* found = nullptr;
-    char buffer[1024];
-    if (::getpwuid_r(status.st_uid, &entry, buffer, sizeof buffer, &found) == 0 && found)
-      owner = std::string(found->pw_name) + " (" + owner + ")";
-    return "owned by " + owner + ", neither this process's user nor root";
-  }
-  if ((status.st_mode & (S_IWGRP | S_IWOTH)) == 0) return {};
-  if (folder_above && S_ISDIR(status.st_mode) && (status.st_mode & S_ISVTX)) return {};
-  char mode[8];
-  std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(status.st_mode & 07777));
-  return std::string("writable by ") + ((status.st_mode & S_IWOTH) ? "every user" : "its group") + " (mode " + mode + ")";
+// The process's user: a registry it reads or writes is trusted when root
+// or this user owns it and every folder on its way.
+Trustee ProcessUser() { return {::geteuid(), "this process's user"}; }
+
+// Raises 75 when `distrust` names a place on the way to the class registry
+// `file` that others could change ("Bad owner or permissions on ...") or that
+// cannot be read (`cannot` and the system's reason).
+void Refuse(const fs::path& file, const Distrust& distrust, std::string_view cannot, std::string_view consequence) {
+  if (distrust.error) Refuse(cannot, distrust.where, {distrust.error, std::generic_category()});
+  std::string text = "Bad owner or permissions on " + distrust.where.string();
+  if (distrust.where != file) text += " (on the way to the class registry " + file.string() + ")";
+  automation::raise(kPathAccessError, text + ": " + distrust.why + "; " + std::string(consequence));
 }
 
 // A registry is read only when no user but the process's own or root could
-// have written it: the file (`status`, from the open file), its folder and
-// every folder above, along the path as given and along the real one.
+// have written it: the file (`status`, from the open file), and every
+// folder and link on its way.
 void CheckTrusted(const fs::path& file, const struct stat& status) {
-  const auto refuse = [&](const fs::path& where, const std::string& why) {
-    std::string text = "Bad owner or permissions on " + where.string();
-    if (where != file) text += " (a folder of the class registry " + file.string() + ")";
-    automation::raise(kPathAccessError, text + ": " + why + "; the registry is not read");
-  };
-  if (const std::string why = Untrusted(status, false); !why.empty()) refuse(file, why);
-  std::error_code ec;
-  const fs::path real = fs::canonical(file, ec);
-  for (const fs::path& path : {fs::absolute(file, ec).lexically_normal(), real}) {
-    if (path.empty()) continue;
-    bool own_folder = true;
-    for (fs::path folder = path.parent_path();; folder = folder.parent_path()) {
-      struct stat st {};
-      if (::stat(folder.c_str(), &st) != 0) Refuse("Cannot read the class registry", folder, LastSystemError());
-      if (const std::string why = Untrusted(st, !own_folder); !why.empty()) refuse(folder, why);
-      own_folder = false;
-      if (folder == folder.root_path() || !folder.has_relative_path()) break;
-    }
-  }
+  constexpr std::string_view kCannotRead = "Cannot read the class registry";
+  constexpr std::string_view kNotRead = "the registry is not read";
+  if (std::string why = Untrusted(status, ProcessUser(), false); !why.empty())
+    Refuse(file, {file, why}, kCannotRead, kNotRead);
+  if (const auto distrust = CheckWay(file, ProcessUser())) Refuse(file, *distrust, kCannotRead, kNotRead);
 }
 
 // Creates the missing folders of `folder`, each 0755 whatever the umask;
@@ -157,6 +135,28 @@ bool MakeFolders(const fs::path& folder, std::error_code& ec) {
   return true;
 }
 
+// Creates a new file 0600 beside the registry, named ".NAME.XXXXXXXXXXXXXXXX"
+// with 16 random hexadecimal digits, which no one can hold in advance: the
+// creation fails rather than open a file or follow a link that is there.
+// Its descriptor, or -1 with errno (`temporary` is then the name tried, if any).
+int CreateTemporary(const fs::path& folder, const std::string& name, fs::path& temporary) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    unsigned char bytes[8];
+    for (std::size_t got = 0; got < sizeof bytes;) {
+      const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return -1;
+      got += static_cast<std::size_t>(n);
+    }
+    char suffix[2 * sizeof bytes + 1];
+    for (std::size_t i = 0; i < sizeof bytes; ++i) std::snprintf(suffix + 2 * i, 3, "%02x", bytes[i]);
+    temporary = folder / ("." + name + "." + suffix);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 }  // namespace
 
 fs::path RegistryPath() {
@@ -175,6 +175,7 @@ fs::path SystemRegistryPath() {
 Registry Registry::Load(const fs::path& file) {
   constexpr std::string_view kCannotRead = "Cannot read the class registry";
   Registry registry;
+  registry.owner_ = ::geteuid();
   if (file.empty()) return registry;
   const FileDescriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (!in) {
@@ -185,6 +186,7 @@ Registry Registry::Load(const fs::path& file) {
   if (::fstat(in.get(), &status) != 0) Refuse(kCannotRead, file, LastSystemError());
   if (S_ISDIR(status.st_mode)) Refuse(kCannotRead, file, std::make_error_code(std::errc::is_a_directory));
   CheckTrusted(file, status);
+  registry.owner_ = status.st_uid;
   std::string text;
   char buffer[4096];
   for (;;) {
@@ -209,40 +211,62 @@ Registry Registry::Load(const fs::path& file) {
 
 void Registry::Save(const fs::path& file) const {
   constexpr std::string_view kCannotWrite = "Cannot write the class registry";
+  constexpr std::string_view kNotWritten = "the registry is not written";
   if (file.empty()) {
     automation::raise(kPathAccessError, std::string(kCannotWrite) + ": there is no user's registry (" + kNoUserRegistry +
                                             "); give QV_COM_REGISTRY an absolute file, or register with --system");
   }
+  // The way to the file is held to the rule Load holds it to, before
+  // anything is made or written there; the folders made are checked again.
+  const auto check_way = [&] {
+    const auto distrust = CheckWay(file, ProcessUser());
+    if (distrust && distrust->error != ENOENT) Refuse(file, *distrust, kCannotWrite, kNotWritten);
+  };
+  check_way();
   std::error_code ec;
-  if (file.has_parent_path()) {
-    const fs::path folder = file.parent_path();
-    if (!MakeFolders(folder, ec))
-      Refuse(std::string(kCannotWrite) + " " + file.string() + ": cannot create the folder", folder, ec);
-  }
-  if (fs::is_directory(file, ec)) Refuse(kCannotWrite, file, std::make_error_code(std::errc::is_a_directory));
-  // A new file is 0644; a file an administrator tightened keeps its mode,
-  // owner and group. The umask changes neither.
+  const fs::path folder = fs::absolute(file, ec).parent_path();
+  if (!MakeFolders(folder, ec))
+    Refuse(std::string(kCannotWrite) + " " + file.string() + ": cannot create the folder", folder, ec);
+  check_way();
+  // The file is replaced, never written through: it is a regular file with
+  // one name, or none yet (a link or a second name would leave the change
+  // elsewhere). A new file is 0644; a file an administrator tightened keeps
+  // its mode and group, whatever the umask. Its owner is always this process's user.
+  const auto refuse = [&](const std::string& why) {
+    automation::raise(kPathAccessError,
+                      std::string(kCannotWrite) + " " + file.string() + ": " + why + "; " + std::string(kNotWritten));
+  };
   mode_t mode = 0644;
+  std::optional<gid_t> group;
   struct stat existing {};
-  const bool exists = ::stat(file.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
-  if (exists) mode = existing.st_mode & 0644;
-  fs::path temporary = file;
-  temporary += ".tmp";
+  if (::lstat(file.c_str(), &existing) == 0) {
+    if (S_ISDIR(existing.st_mode)) Refuse(kCannotWrite, file, std::make_error_code(std::errc::is_a_directory));
+    if (S_ISLNK(existing.st_mode)) refuse("it is a symbolic link, and a registry is written in place only");
+    if (!S_ISREG(existing.st_mode)) refuse("it is not a regular file");
+    if (existing.st_nlink > 1)
+      refuse("it has " + std::to_string(existing.st_nlink) +
+             " names (hard links), and a registry is written in place only");
+    mode = existing.st_mode & 0644;
+    group = existing.st_gid;
+  } else if (errno != ENOENT) {
+    Refuse(kCannotWrite, file, LastSystemError());
+  }
+  fs::path temporary;
+  FileDescriptor out(CreateTemporary(folder, file.filename().string(), temporary));
+  if (!out) Refuse(kCannotWrite, temporary.empty() ? folder : temporary, LastSystemError());
   // A failure names `where` and leaves no temporary file behind.
   const auto abandon = [&](const fs::path& where, const std::error_code& why) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
     Refuse(kCannotWrite, where, why);
   };
-  std::string text = "# In-process classes: name=library\n";
-  for (const Entry& e : entries_) text += e.name + '=' + e.library + '\n';
-  FileDescriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (!out) Refuse(kCannotWrite, temporary, LastSystemError());
-  if (exists && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())) {
-    // Only root may give the file away; anyone else keeps it as theirs.
-    [[maybe_unused]] const int ignored = ::fchown(out.get(), existing.st_uid, existing.st_gid);
+  if (group && *group != ::getegid()) {
+    // Only the group: never the owner. A group the process is not in stays the process's.
+    [[maybe_unused]] const int ignored = ::fchown(out.get(), static_cast<uid_t>(-1), *group);
   }
   if (::fchmod(out.get(), mode) != 0) abandon(temporary, LastSystemError());
+  std::string text = "# In-process classes: name=library\n";
+  for (const Entry& e : entries_) text += e.name + '=' + e.library + '\n';
   std::string_view pending = text;
   while (!pending.empty()) {
     const ssize_t n = ::write(out.get(), pending.data(), pending.size());
@@ -251,8 +275,7 @@ void Registry::Save(const fs::path& file) const {
     pending.remove_prefix(static_cast<std::size_t>(n));
   }
   if (!out.Close()) abandon(temporary, LastSystemError());
-  fs::rename(temporary, file, ec);
-  if (ec) abandon(file, ec);
+  if (::rename(temporary.c_str(), file.c_str()) != 0) abandon(file, LastSystemError());
 }
 
 std::optional<std::string> Registry::Find(std::string_view name) const {
@@ -277,23 +300,52 @@ bool Registry::Remove(std::string_view name) {
   return std::erase_if(entries_, [&](const Entry& e) { return EqualsNoCase(e.name, name); }) > 0;
 }
 
+namespace {
+
+// The registration of `class_name` that the registry `file` (the system's
+// when `system`), owned by `owner`, gives as `library`: a path that is
+// absolute (relative to the system registry's folder there) and normal,
+// to a module that neither root nor the registry's owner could have let
+// anyone else change.
+Registration CheckedRegistration(std::string_view class_name, const std::string& library, const fs::path& file,
+                                 bool system, uid_t owner) {
+  const std::string name(class_name);
+  const auto refuse = [&](const std::string& how) {
+    automation::raise(err::kCannotCreate, "The class registry " + file.string() + " names the module of " + name +
+                                              " by " + how +
+                                              ": refused, a module is named by its absolute, normal path");
+  };
+  fs::path path = library;
+  if (path.is_relative() && !system) refuse("a relative path, \"" + Shown(library) + "\"");
+  if (const std::string fault = ModulePathFault(library); !fault.empty())
+    refuse("the path \"" + Shown(library) + "\", which " + fault);
+  if (path.is_relative()) path = (file.parent_path() / path).lexically_normal();
+  CheckModule(path, {owner, "the registry's owner"},
+              "the module " + Shown(path.string()) + " of the class " + name + ", named in the class registry " +
+                  file.string());
+  return Registration{path, file};
+}
+
+}  // namespace
+
 std::optional<Registration> FindRegistration(std::string_view class_name) {
   const fs::path system = SystemRegistryPath();
+  // A registry refused does not hide the class from the next one; its
+  // refusal is raised when no registry read names the class.
+  std::string refusals;
   for (const fs::path& file : {RegistryPath(), system}) {
-    if (const auto library = Registry::Load(file).Find(class_name)) {
-      fs::path path = *library;
-      if (path.is_relative()) {
-        // Only the system's registry names a module relative to its own folder.
-        if (file != system || path.empty()) {
-          automation::raise(err::kCannotCreate, "The class registry " + file.string() + " names the module of " +
-                                                    std::string(class_name) + " by a relative path, \"" + *library +
-                                                    "\": refused, a module is named by its absolute path");
-        }
-        path = file.parent_path() / path;
-      }
-      return Registration{path.lexically_normal(), file};
+    std::optional<Registry> registry;
+    try {
+      registry = Registry::Load(file);
+    } catch (const automation::Error& e) {
+      if (e.number() != kPathAccessError) throw;
+      refusals += (refusals.empty() ? "" : "; ") + e.description();
+      continue;
     }
+    if (const auto library = registry->Find(class_name))
+      return CheckedRegistration(class_name, *library, file, file == system, registry->owner());
   }
+  if (!refusals.empty()) automation::raise(kPathAccessError, refusals);
   return std::nullopt;
 }
 

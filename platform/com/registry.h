@@ -14,18 +14,25 @@
 // relative to its folder, so that a moved installation keeps working. The
 // user's names modules by absolute paths only.
 //
-// A registry is read only when neither it nor a folder on its way is owned
-// or writable by a user other than the process's own or root (a sticky
-// folder above its own aside); otherwise reading it raises 75 "Bad owner or
-// permissions on FILE: why", as ssh refuses such a configuration file.
+// A registry is read or written only when neither it nor a folder or link on
+// its way is owned or writable by a user other than the process's own or
+// root (a sticky folder above its own, and group write by the owner's
+// private group, aside: platform/com/trust.h); otherwise reading it raises
+// 75 "Bad owner or permissions on FILE: why", as ssh refuses such a
+// configuration file. The module a registry names is held to the same rule
+// before it is loaded, with the registry's owner in place of the process's
+// user; its path is absolute (or, in the system's, relative to its folder),
+// normal, and free of control characters.
 
-#include "platform/export.h"
+#include <sys/types.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/export.h"
 
 namespace com {
 
@@ -43,10 +50,13 @@ class QV_EXPORT Registry {
   // cannot be read (or a folder) raises 75 with the file and the system's
   // reason, and so does one that others could have written (see above).
   static Registry Load(const std::filesystem::path& file);
-  // Writes the whole file atomically (a temporary file renamed over it),
-  // creating its missing folders 0755; the file is 0644, or keeps the mode
-  // (at most 0644), owner and group of the file it replaces, whatever the
-  // umask. Raises 75 with the file and the system's reason.
+  // Writes the whole file atomically (a new temporary file of a random name
+  // renamed over it), creating its missing folders 0755; the file is 0644,
+  // or keeps the mode (at most 0644) and group of the file it replaces,
+  // whatever the umask, and is always the process's user's. Raises 75 with
+  // the file and the system's reason, or "Bad owner or permissions on ..."
+  // for a way that Load would refuse, and refuses a file that is a link or
+  // has more than one name.
   void Save(const std::filesystem::path& file) const;
 
   // Names compare case-insensitively.
@@ -54,9 +64,13 @@ class QV_EXPORT Registry {
   void Set(std::string_view name, std::string_view library);
   bool Remove(std::string_view name);
   const std::vector<Entry>& entries() const noexcept { return entries_; }
+  // The user who owns the file Load read it from (root or this process's
+  // user); this process's user when Load found no file.
+  uid_t owner() const noexcept { return owner_; }
 
  private:
   std::vector<Entry> entries_;
+  uid_t owner_ = static_cast<uid_t>(-1);
 };
 
 // Where a class is registered: its library (an absolute path) and the registry that names it.
@@ -64,7 +78,12 @@ struct Registration {
   std::filesystem::path library;
   std::filesystem::path registry;
 };
-// Raises 75 for a registry it may not read, 429 for a relative module path in the user's.
+// The first registry that names the class and may be read gives it; a
+// registry refused is passed over, and its refusal raised (75) when no other
+// names the class. Raises 75 "Bad owner or permissions on ..." for a module
+// that others could have changed, 429 for a module path that is relative in
+// the user's registry, not normal or holds a control character, or for a
+// module that cannot be read. Nothing is loaded.
 QV_EXPORT std::optional<Registration> FindRegistration(std::string_view class_name);
 
 // The registry that registrations go to: the user's, or within a

@@ -8,6 +8,7 @@
 
 #include "platform/automation/error.h"
 #include "platform/com/registry.h"
+#include "platform/com/trust.h"
 
 namespace com {
 
@@ -83,6 +84,12 @@ HRESULT Server::Register(const void* address) const {
   return Registering([&] {
     const std::string library = LibraryPathOf(address);
     if (library.empty()) automation::raise(automation::err::kInvalidArgument, "the component's own file cannot be told");
+    if (const std::string fault = ModulePathFault(library); !fault.empty() || library.front() != '/') {
+      automation::raise(automation::err::kInvalidArgument,
+                        "the component's own path, \"" + Shown(library) + "\", " +
+                            (fault.empty() ? "is relative" : fault) +
+                            ": a registry names a module by its absolute, normal path");
+    }
     const auto file = RegistrationPath();
     Registry registry = Registry::Load(file);
     const std::string registered = RegisteredPath(library, file);
