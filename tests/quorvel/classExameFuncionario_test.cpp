@@ -161,9 +161,8 @@ TEST_F(ExameFuncionarioTest, ListRowsTakeTheUnitNameFromTheSecondConnection) {
   qvtest::Trace trace;
   List(Postgres(), {}, list, qvtest::Sqlite());
   EXPECT_EQ(qvtest::Keys(list, 4), "Outra base   Outra base  ");
-  EXPECT_EQ(trace.statements().size(), 7u) << "one look-up per row, nothing cached";
-  EXPECT_EQ(trace.statements()[1], " SELECT NomeCompletoCa FROM CadCa WHERE CodCa = 5");
-  EXPECT_EQ(trace.statements()[2], " SELECT NomeCompletoCa FROM CadCa WHERE CodCa = 0");
+  ASSERT_EQ(trace.statements().size(), 2u) << "one look-up for every row";
+  EXPECT_EQ(trace.statements()[1], "SELECT CodCa, NomeCompletoCa FROM CadCa WHERE CodCa IN (0, 5, 6, 7)");
 }
 
 TEST_F(ExameFuncionarioTest, AFailingLookUpKeepsTheRowsSoFar) {
