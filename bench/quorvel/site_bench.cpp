@@ -10,8 +10,10 @@
 // the two databases; never on a time.
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +47,7 @@ struct Measured {
 
 Measured Measure(const qvsite::Call& call, const std::shared_ptr<ado::Connection>& conn) {
   Measured m;
+  malloc_trim(0);  // the memory earlier calls freed leaves the resident size
   ResetPeak();
   const long before = StatusKb("VmRSS:");
   m.seconds = bench::Time([&] { m.outcome = qvsite::Run(call, conn); });
@@ -82,18 +85,26 @@ int main() {
   std::vector<std::string> slow;
   std::printf("%-70s %8s %5s %8s %9s | %8s %5s %8s %9s\n", "call", "pg s", "stmt", "rows", "peak kB", "sqlite s",
               "stmt", "rows", "peak kB");
+  std::map<std::string, std::vector<std::string>> unfiltered;  // each method's statements without a filter
   for (const qvsite::Call& call : calls) {
     const Measured pg = Measure(call, postgres);
     const Measured lite = Measure(call, sqlite);
-    std::string note;
+    const std::string method = call.class_name + "." + call.method;
+    if (!call.filtered()) unfiltered[method] = pg.outcome.statements;
+    // A parameter the method does not read sends the statements of no filter.
+    const bool filtered = call.filtered() && unfiltered[method] != pg.outcome.statements;
+    std::string note = call.filtered() && !filtered ? " (filter not read)" : "";
     for (const auto& [m, name] : {std::pair{&pg, "PostgreSQL"}, std::pair{&lite, "SQLite"}}) {
       if (m->outcome.statements.size() > kStatements) {
         note += std::string(" ") + name + " sent " + std::to_string(m->outcome.statements.size()) + " statements;";
         ++failures;
       }
-      if (call.filtered() && m->seconds > kSlow) {
+      if (filtered && m->seconds > kSlow) {
         note += std::string(" SLOW on ") + name + ";";
-        slow.push_back(call.Name() + " on " + name + ": " + std::to_string(m->seconds) + " s");
+        char line[256];
+        std::snprintf(line, sizeof line, "%s on %s: %.3f s, %ld rows", call.Name().c_str(), name, m->seconds,
+                      m->outcome.rows);
+        slow.push_back(line);
       }
     }
     // Both databases hold the same rows: an unfiltered list answers alike.

@@ -413,6 +413,42 @@ std::vector<Call> ReadCalls(ado::Connection& conn, const std::vector<Table>& tab
       }
     }
   }
+  // Searches as the screens make them, with several criteria at once.
+  struct Given {
+    const char* parameter;
+    Variant value;
+  };
+  struct Search {
+    const char* class_name;
+    const char* method;
+    std::vector<Given> given;
+  };
+  const Search searches[] = {
+      {"classDadosPessoais", "CarDadosPessoaisFiltro",
+       {{"pkCodCargoExper", Variant(std::int32_t{1})}, {"pnExperMin", Variant(std::int32_t{2})}}},
+      {"classDadosPessoais", "CarDadosPessoaisFiltro",
+       {{"pnSexo", Variant("F")}, {"pkCodCargoPret", Variant(std::int32_t{1})},
+        {"pnIdadeInicial", Variant(std::int32_t{20})}, {"pnIdadeFinal", Variant(std::int32_t{35})}}},
+      {"classFerias", "CarFerias", {{"pnNomeFuncionario", Variant("ana%")}}},
+      {"classFerias", "CarFerias", {{"pnNomeFuncionario", Variant("%silva%")}, {"pnStatusFerias", Variant("Ativo")}}},
+  };
+  for (const Search& search : searches) {
+    const auto unfiltered = std::find_if(calls.begin(), calls.end(), [&](const Call& c) {
+      return c.class_name == search.class_name && c.method == search.method && !c.filtered();
+    });
+    if (unfiltered == calls.end()) continue;
+    Call call = *unfiltered;
+    const std::shared_ptr<com::IDispatch> object = call.create();
+    const com::MethodInfo* m = object->FindMethod(call.method);
+    for (const Given& g : search.given) {
+      const auto at = std::find_if(m->params.begin(), m->params.end(),
+                                   [&](const com::ParamInfo& p) { return p.name == g.parameter; });
+      if (at == m->params.end()) continue;
+      call.args[static_cast<std::size_t>(at - m->params.begin())] = g.value;
+      call.filter += (call.filter.empty() ? "" : ", ") + std::string(g.parameter);
+    }
+    calls.push_back(std::move(call));
+  }
   return calls;
 }
 
