@@ -99,14 +99,16 @@ void classExameFuncionario::CarExameFuncionario(ado::Connection& ConnRH, std::st
     where.Add(pnAnos, " Anos LIKE ", sql::Text);
     where.Add(pnMeses, " Meses LIKE ", sql::Text);
     where.Add(pnDias, " Dias LIKE ", sql::Text);
+    const std::string employee(sql::JoinReadBy({pkCodFuncionario, pkCodIndividual, pnNome, pkCodFilial}));
+    const std::string person(sql::JoinReadBy({pnNome}));
     std::string statement =
         "SELECT RhsExameFuncionario.*, RhsTipoExameMedico.DescrTipoExame, "
         "RhsDadosPessoais.Nome, RhsDadosFuncionario.CodCa, "
         "RhsFilial.NomeFil "
         "FROM (((( RhsExameFuncionario "
-        "LEFT JOIN RhsTipoExameMedico ON RhsTipoExameMedico.CodTipoExame = RhsExameFuncionario.CodTipoExame) "
-        "LEFT JOIN RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsExameFuncionario.CodFuncionario) "
-        "LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
+        "LEFT JOIN RhsTipoExameMedico ON RhsTipoExameMedico.CodTipoExame = RhsExameFuncionario.CodTipoExame) " +
+        employee + " RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsExameFuncionario.CodFuncionario) " +
+        person + " RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
         "LEFT JOIN RhsFilial ON RhsFilial.CodFilial = RhsDadosFuncionario.CodFilial) " +
         where.Clause() + " ORDER BY DescrTipoExame";
     fAjustaSql(ConnRH, statement);
