@@ -2,9 +2,9 @@
 #include "tests/quorvel/site.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -46,7 +46,7 @@ const std::map<std::string, long, std::less<>> kFullRows = {
     {"cadendcidades", 5570},          {"rhscidade", 5570},              {"rhscbo", 2500},
     {"rhscnae", 1300},                {"rhsbanco", 200},                {"flpeventodetalhe", 400},
     {"flpevento", 100},               {"rhsepi", 150},                  {"rhstipoexamemedico", 40},
-    {"rhsfaixaaquisferias", 6},       {"temporegistros", 0},            {"tempregistros", 0},
+    {"rhsfaixaaquisferias", 6},       {"tempregistros", 0},
     {"fauversaodb", 1}};
 
 // Columns that refer to a key of another name.
@@ -159,8 +159,8 @@ bool IsPersonName(std::string_view column) {
 
 class Generator {
  public:
-  explicit Generator(std::vector<Table>& tables) : tables_(tables) {
-    for (const Table& t : tables_) {
+  explicit Generator(const std::vector<Table>& tables) {
+    for (const Table& t : tables) {
       const auto key = std::find_if(t.columns.begin(), t.columns.end(), [](const Column& c) { return c.key; });
       if (key != t.columns.end() && !keys_.contains(Lower(key->name))) keys_[Lower(key->name)] = &t;
     }
@@ -267,8 +267,7 @@ class Generator {
     return t ? std::max(t->rows, 1L) : 1;
   }
 
-  std::vector<Table>& tables_;
-  std::map<std::string, const Table*, std::less<>> keys_;
+  std::map<std::string, const Table*, std::less<>> keys_;  // each key column's table
 };
 
 }  // namespace
