@@ -91,13 +91,14 @@ void classFaltaFuncionario::CarFaltaFuncionario(ado::Connection& ConnRH, std::st
     where.Add(pkCodTipoFalta, "RhsFaltaFuncionario.CodTipoFalta LIKE ", sql::Text);
     where.Add(pnJustificativa, "UPPER(RhsTipoFalta.Justificativa) LIKE ", sql::UpperText);
     where.Add(pnObservacao, "UPPER(Observacao) LIKE ", sql::UpperText);
+    const std::string person(sql::JoinReadBy({pkCodIndividual}));
     std::string statement =
         " SELECT RhsFaltaFuncionario.*, RhsDadosPessoais.Nome, "
         " RhsDadosPessoais.CodIndividual, RhsTipoFalta.DescrTipoFalta,"
         " RhsTipoFalta.Justificativa "
-        " FROM RhsFaltaFuncionario"
-        " LEFT JOIN RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsFaltaFuncionario.CodFuncionario"
-        " LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual"
+        " FROM RhsFaltaFuncionario "
+        + person + " RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsFaltaFuncionario.CodFuncionario "
+        + person + " RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual"
         " LEFT JOIN RhsTipoFalta ON RhsTipoFalta.CodTipoFalta = RhsFaltaFuncionario.CodTipoFalta  " +
         where.Clause() + " ORDER BY DataInicio DESC";
     fAjustaSql(ConnRH, statement);

@@ -159,19 +159,6 @@ void LoadList(ado::Connection& ConnRH, std::string_view statement, Variant& vlAr
 }
 
 void LoadList(ado::Connection& ConnRH, std::string_view statement, Variant& vlArray,
-              std::span<const Column> columns, const CellFunction& cell) {
-  RecordsetPtr rs = Open(ConnRH, statement);
-  Rows rows(columns.size());
-  Record record(*rs);
-  ReadRows(*rs, rows, vlArray, columns, [&] {
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      std::optional<Variant> given = cell(record, i);
-      rows.Put(given ? std::move(*given) : Cell(record, columns[i]));
-    }
-  });
-}
-
-void LoadList(ado::Connection& ConnRH, std::string_view statement, Variant& vlArray,
               std::span<const Column> columns) {
   RecordsetPtr rs = Open(ConnRH, statement);
   Rows rows(columns.size());

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -91,12 +90,6 @@ void LoadWideList(ado::Connection& ConnRH, std::string_view statement, Variant& 
 // row included) up to width, whatever the record set holds.
 void LoadList(ado::Connection& ConnRH, std::string_view statement, Variant& vlArray,
               std::span<const Column> columns, std::size_t width);
-// The same where the caller gives some cells itself, with state of its own (a
-// second connection, say): `cell` is asked for column i of each row, in column
-// order, and gives its value, or nothing to read the column as above.
-using CellFunction = std::function<std::optional<Variant>(Record& record, std::size_t column)>;
-void LoadList(ado::Connection& ConnRH, std::string_view statement, Variant& vlArray,
-              std::span<const Column> columns, const CellFunction& cell);
 // ComboArray: vlArray becomes one Empty element, then each record's field is
 // stored at the last index and the array grows by one.
 void LoadCombo(ado::Connection& ConnRH, std::string_view statement, Variant& vlArray, std::string_view field);

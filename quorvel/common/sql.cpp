@@ -261,4 +261,10 @@ void Filter::Add(std::string_view condition) {
   clause_ += condition;
 }
 
+std::string_view JoinReadBy(std::initializer_list<std::reference_wrapper<const Variant>> filters) {
+  for (const Variant& filter : filters)
+    if (!filter.is_null()) return "INNER JOIN";
+  return "LEFT JOIN";
+}
+
 }  // namespace quorvel::sql

@@ -6,6 +6,8 @@
 // value can change the statement it goes into.
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -98,5 +100,11 @@ class Filter {
  private:
   std::string clause_;
 };
+
+// The join of a table that one of `filters` reads ("INNER JOIN" when one is
+// given, else "LEFT JOIN"). A filter keeps no row the table does not match,
+// so the inner join lists the same rows, and it leaves the database free to
+// start from that table: SQLite reads a LEFT JOIN's left table first.
+std::string_view JoinReadBy(std::initializer_list<std::reference_wrapper<const Variant>> filters);
 
 }  // namespace quorvel::sql

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "quorvel/health/classExameFuncionario.h"
 
+#include <map>
+#include <set>
+
+#include "platform/automation/array.h"
 #include "platform/com/bind.h"
 #include "quorvel/common/adjustment.h"
 #include "quorvel/common/column_table.h"
@@ -14,16 +18,45 @@ using automation::Variant;
 
 namespace {
 
-constexpr std::size_t kUnitColumn = 4;
+constexpr long kUnitColumn = 4;
 
-// The unit's full name on the second connection; "" without a row or a name.
-Variant UnitName(ado::Connection& conn, const Variant& CodCa) {
-  RecordsetPtr rs = Open(conn, " SELECT NomeCompletoCa FROM CadCa WHERE CodCa = " +
-                                   (CodCa.is_null() ? std::string("0") : sql::Number(CodCa)));
-  if (rs->EOF_()) return Variant("");
-  Variant name = rs->Fields("NomeCompletoCa").Value();
-  rs->Close();
-  return name.is_null() ? Variant("") : name;
+// The units' full names on the second connection, by the code's text; a
+// unit without a row or a name is "".
+std::map<std::string, Variant> UnitNames(ado::Connection& conn, const std::set<std::string>& codes) {
+  std::string in;
+  for (const std::string& code : codes) in += (in.empty() ? "" : ", ") + code;
+  std::map<std::string, Variant> names;
+  for (const std::string& code : codes) names.emplace(code, Variant(""));
+  RecordsetPtr rs = Open(conn, "SELECT CodCa, NomeCompletoCa FROM CadCa WHERE CodCa IN (" + in + ")");
+  for (; !rs->EOF_(); rs->MoveNext()) {
+    const Variant& name = rs->Fields("NomeCompletoCa").Value();
+    if (!name.is_null()) names[sql::Number(rs->Fields("CodCa").Value())] = name;
+  }
+  return names;
+}
+
+// The list's unit column holds each row's CodCa; it becomes the unit's name,
+// from one look-up of the distinct codes (no CodCa looks up 0). A failing
+// look-up leaves the captions and the first row, its columns before the unit.
+void NameUnits(Variant& vlArray, ado::Connection& conn) {
+  automation::VariantArray& rows = vlArray.as_array();
+  const long last = rows.ubound(2);
+  if (last < 1) return;
+  const auto code = [&rows](long row) {
+    const Variant& v = rows.at(kUnitColumn, row);
+    return v.is_null() ? std::string("0") : sql::Number(v);
+  };
+  std::set<std::string> codes;
+  for (long row = 1; row <= last; ++row) codes.insert(code(row));
+  std::map<std::string, Variant> names;
+  try {
+    names = UnitNames(conn, codes);
+  } catch (...) {
+    rows.redim_preserve_last({0, 1});
+    for (long column = kUnitColumn; column <= rows.ubound(1); ++column) rows.at(column, 1) = Variant();
+    throw;
+  }
+  for (long row = 1; row <= last; ++row) rows.at(kUnitColumn, row) = names.at(code(row));
 }
 
 // The columns of RhsExameFuncionario in table order, under `key`.
@@ -50,7 +83,7 @@ void classExameFuncionario::CarExameFuncionario(ado::Connection& ConnRH, std::st
                                                 Variant& pnPeriodico, Variant& pnDemissional, Variant& pnAnos,
                                                 Variant& pnMeses, Variant& pnDias, ado::Connection& conn) {
   static constexpr Column kColumns[] = {
-      {"CodExameFuncionario"}, {"CodFuncionario"}, {"Nome"},      {"NomeFil"}, {"NomeCompletoCa"}, {"CodTipoExame"},
+      {"CodExameFuncionario"}, {"CodFuncionario"}, {"Nome"},      {"NomeFil"}, {"NomeCompletoCa", "CodCa"}, {"CodTipoExame"},
       {"DescrTipoExame"},      {"Periodico"},      {"Demissional"}, {"Anos"},  {"Meses"},          {"Dias"}};
   Trapped(DescErr, [&] {
     sql::Filter where;
@@ -66,21 +99,21 @@ void classExameFuncionario::CarExameFuncionario(ado::Connection& ConnRH, std::st
     where.Add(pnAnos, " Anos LIKE ", sql::Text);
     where.Add(pnMeses, " Meses LIKE ", sql::Text);
     where.Add(pnDias, " Dias LIKE ", sql::Text);
+    const std::string employee(sql::JoinReadBy({pkCodFuncionario, pkCodIndividual, pnNome, pkCodFilial}));
+    const std::string person(sql::JoinReadBy({pnNome}));
     std::string statement =
         "SELECT RhsExameFuncionario.*, RhsTipoExameMedico.DescrTipoExame, "
         "RhsDadosPessoais.Nome, RhsDadosFuncionario.CodCa, "
         "RhsFilial.NomeFil "
         "FROM (((( RhsExameFuncionario "
-        "LEFT JOIN RhsTipoExameMedico ON RhsTipoExameMedico.CodTipoExame = RhsExameFuncionario.CodTipoExame) "
-        "LEFT JOIN RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsExameFuncionario.CodFuncionario) "
-        "LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
+        "LEFT JOIN RhsTipoExameMedico ON RhsTipoExameMedico.CodTipoExame = RhsExameFuncionario.CodTipoExame) " +
+        employee + " RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsExameFuncionario.CodFuncionario) " +
+        person + " RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
         "LEFT JOIN RhsFilial ON RhsFilial.CodFilial = RhsDadosFuncionario.CodFilial) " +
         where.Clause() + " ORDER BY DescrTipoExame";
     fAjustaSql(ConnRH, statement);
-    LoadList(ConnRH, statement, vlArray, kColumns, [&](Record& record, std::size_t column) -> std::optional<Variant> {
-      if (column != kUnitColumn) return std::nullopt;
-      return UnitName(conn, record.Field("CodCa"));
-    });
+    LoadList(ConnRH, statement, vlArray, kColumns);
+    NameUnits(vlArray, conn);
   });
 }
 

@@ -505,7 +505,11 @@ void classDadosPessoais::CarDadosPessoaisFiltro(
     sql::Filter where;
     where.Add(pnSexo, "UPPER(Sexo) = ", sql::UpperText);
     where.Add(pnFumante, "UPPER(Fumante) = ", sql::UpperText);
-    where.Add(pkCodCargoPret, "RhsCargoCandidato.CodCargo = ", sql::Number);
+    // The candidate's other tables are asked with IN, not joined: a join
+    // would repeat each candidate once per row of each table.
+    if (!pkCodCargoPret.is_null())
+      where.Add("RhsDadosCandidato.CodCandidato IN (SELECT CodCandidato FROM RhsCargoCandidato WHERE CodCargo = " +
+                sql::Number(pkCodCargoPret) + ")");
     where.Add(pkCodEstadoCivil, "CodEstadoCivil = ", sql::Number);
     if (!pnFilhos.is_null()) where.Add(automation::CStr(pnFilhos) == "S" ? "NrFilhos > 0" : "NrFilhos = 0");
     where.Add(pnDispHorasExtras, "DispHorasExtras = ", sql::Text);
@@ -520,15 +524,14 @@ void classDadosPessoais::CarDadosPessoaisFiltro(
     // date - date is an integer, and over 365 its quotient would be whole years.
     if (!pkCodCargoExper.is_null()) {
       const std::string cargo = sql::Number(pkCodCargoExper);
-      std::string condition = "RhsExperCandidato.CodCargo = " + cargo;
+      std::string condition =
+          "RhsDadosCandidato.CodCandidato IN (SELECT CodCandidato FROM RhsExperCandidato WHERE CodCargo = " + cargo;
       if (!pnExperMin.is_null())
-        condition += " AND RhsExperCandidato.CodCandidato IN (" "SELECT CodCandidato " "FROM RhsExperCandidato "
-                     "WHERE CodCargo = " + cargo + " " "GROUP BY CodCandidato "
-                     "HAVING (SUM(" +
+        condition += " GROUP BY CodCandidato HAVING (SUM(" +
                      DateDays(ConnRH, "(CASE WHEN DataSaida is null then  '" +
                                           fFormataDataSql(Variant(automation::Today())) + "'else  DataSaida end )") +
-                     " - " + DateDays(ConnRH, "(DataEntrada)") + ")/365.0) >= " + sql::Number(pnExperMin) + ")";
-      where.Add(condition);
+                     " - " + DateDays(ConnRH, "(DataEntrada)") + ")/365.0) >= " + sql::Number(pnExperMin);
+      where.Add(condition + ")");
     }
     where.Add(pnSituacaoCandidato, "RhsDadosCandidato.Situacao = ", sql::Text);
     if (!pnArrayConhec.is_null()) {
@@ -544,14 +547,12 @@ void classDadosPessoais::CarDadosPessoaisFiltro(
       if (last >= 1) nest += std::string(static_cast<std::size_t>(last), ')');
       where.Add("RhsDadosCandidato.CodCandidato IN " + nest);
     }
-    std::string s = "SELECT DISTINCT RhsDadosPessoais.CodIndividual, Nome, NomePai, NomeMae, "
+    // One row per candidate: the key of each table is joined.
+    std::string s = "SELECT RhsDadosPessoais.CodIndividual, Nome, NomePai, NomeMae, "
                     "DataNasc, Sexo, NrIdentidade, NrCPF, Status, RhsDadosCandidato.Situacao, "
                     "RhsDadosCandidato.CodCandidato "
-                    "FROM (((( RhsDadosCandidato "
-                    "INNER JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosCandidato.CodIndividual) "
-                    "LEFT JOIN RhsCargoCandidato ON RhsCargoCandidato.CodCandidato = RhsDadosCandidato.CodCandidato) "
-                    "LEFT JOIN RhsExperCandidato ON RhsExperCandidato.CodCandidato = RhsDadosCandidato.CodCandidato) "
-                    "LEFT JOIN RhsConhecCandidato ON RhsConhecCandidato.CodCandidato = RhsDadosCandidato.CodCandidato) " +
+                    "FROM RhsDadosCandidato "
+                    "INNER JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosCandidato.CodIndividual " +
                     where.Clause() + " ORDER BY Nome";
     fAjustaSql(ConnRH, s);
     LoadList(ConnRH, s, vlArray, kColumns);

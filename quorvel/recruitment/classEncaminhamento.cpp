@@ -16,13 +16,17 @@ using automation::Variant;
 
 namespace {
 
-constexpr std::string_view kVacancyJoins =
-    "LEFT JOIN RhsVaga ON RhsVaga.CodVaga = RhsEncaminhamento.CodVaga) "
-    "LEFT JOIN RhsDadosCandidato ON RhsDadosCandidato.CodCandidato = RhsEncaminhamento.CodCandidato) "
-    "LEFT JOIN RhsFilial ON RhsFilial.CodFilial = RhsVaga.CodFilial) ";
-constexpr std::string_view kPersonJoins =
-    "LEFT JOIN RhsCargo ON RhsCargo.CodCargo = RhsVaga.CodCargo) "
-    "LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosCandidato.Codindividual) ";
+// The vacancy's tables and the candidate's, the candidate and the person
+// joined by `person` (sql::JoinReadBy).
+std::string VacancyJoins(std::string_view person = "LEFT JOIN") {
+  return "LEFT JOIN RhsVaga ON RhsVaga.CodVaga = RhsEncaminhamento.CodVaga) " + std::string(person) +
+         " RhsDadosCandidato ON RhsDadosCandidato.CodCandidato = RhsEncaminhamento.CodCandidato) "
+         "LEFT JOIN RhsFilial ON RhsFilial.CodFilial = RhsVaga.CodFilial) ";
+}
+std::string PersonJoins(std::string_view person = "LEFT JOIN") {
+  return "LEFT JOIN RhsCargo ON RhsCargo.CodCargo = RhsVaga.CodCargo) " + std::string(person) +
+         " RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosCandidato.Codindividual) ";
+}
 
 
 // One mark of one referral; the empty text when there is no such referral.
@@ -103,6 +107,7 @@ void classEncaminhamento::CarEncaminhamento(ado::Connection& ConnRH, std::string
     where.Add(pnEmitido, "RhsEncaminhamento.Emitido = ", sql::Text);
     where.Add(pnSelecao, "RhsEncaminhamento.Selecao = ", sql::Text);
     where.Add(pnContratacao, "RhsEncaminhamento.Contratacao = ", sql::Text);
+    const std::string_view person = sql::JoinReadBy({pkCodIndividual, pnNome});
     std::string statement =
         "SELECT RhsEncaminhamento.CodEncaminhamento, RhsEncaminhamento.CodVaga, "
         "RhsCargo.NomeCargo, RhsVaga.DataSolicitacao, "
@@ -110,8 +115,7 @@ void classEncaminhamento::CarEncaminhamento(ado::Connection& ConnRH, std::string
         "RhsEncaminhamento.Emitido, RhsEncaminhamento.Selecao, "
         "RhsEncaminhamento.Contratacao "
         "FROM ((((( RhsEncaminhamento " +
-        std::string(kVacancyJoins) + std::string(kPersonJoins) + where.Clause() +
-        " ORDER BY DataEncaminhamento DESC";
+        VacancyJoins(person) + PersonJoins(person) + where.Clause() + " ORDER BY DataEncaminhamento DESC";
     fAjustaSql(ConnRH, statement);
     LoadList(ConnRH, statement, vlArray, kColumns);
   });
@@ -131,8 +135,7 @@ void classEncaminhamento::BusEncaminhamento(ado::Connection& ConnRH, std::string
                 "RhsCargo.CodCargo, RhsCargo.NomeCargo, RhsDadosPessoais.CodIndividual, "
                 "RhsDadosPessoais.Nome as Candidato  "
                 "FROM (((((( RhsEncaminhamento " +
-                    std::string(kVacancyJoins) + "LEFT JOIN CadGeral CG ON CG.CodGeral = RhsVaga.CodFilial)" +
-                    std::string(kPersonJoins) +
+                    VacancyJoins() + "LEFT JOIN CadGeral CG ON CG.CodGeral = RhsVaga.CodFilial)" + PersonJoins() +
                     "WHERE RhsEncaminhamento.CodEncaminhamento = " + sql::Number(pkCodEncaminhamento));
     Copy(*rs, "CodEncaminhamento", pkCodEncaminhamento);
     Copy(*rs, "CodVaga", pkCodVaga);

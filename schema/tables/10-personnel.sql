@@ -105,6 +105,7 @@ CREATE TABLE RhsDadosPessoais (
   Observacoes text,
   CodPais integer
 );
+CREATE INDEX RhsDadosPessoais_CodCidade ON RhsDadosPessoais (CodCidade);
 
 CREATE INDEX RhsDadosPessoais_Nome ON RhsDadosPessoais (Nome);
 CREATE INDEX RhsDadosPessoais_NrCPF ON RhsDadosPessoais (NrCPF);

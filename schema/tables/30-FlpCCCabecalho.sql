@@ -8,3 +8,4 @@ CREATE TABLE FlpCCCabecalho (
   TotalProventos double precision,
   TotalLiquido double precision
 );
+CREATE INDEX FlpCCCabecalho_CodFuncionario ON FlpCCCabecalho (CodFuncionario);

@@ -5,3 +5,5 @@ CREATE TABLE RhsCargoCandidato (
   CodCandidato integer,
   CodCargo integer
 );
+CREATE INDEX RhsCargoCandidato_CodCandidato ON RhsCargoCandidato (CodCandidato);
+CREATE INDEX RhsCargoCandidato_CodCargo ON RhsCargoCandidato (CodCargo);

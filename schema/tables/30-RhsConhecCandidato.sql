@@ -7,3 +7,5 @@ CREATE TABLE RhsConhecCandidato (
   NivelConhecCandidato smallint,
   DescrConhecCandidato varchar(255)
 );
+CREATE INDEX RhsConhecCandidato_CodCandidato ON RhsConhecCandidato (CodCandidato);
+CREATE INDEX RhsConhecCandidato_CodConhec ON RhsConhecCandidato (CodConhec);

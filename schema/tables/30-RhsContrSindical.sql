@@ -7,3 +7,4 @@ CREATE TABLE RhsContrSindical (
   ValorContribuicao double precision,
   NomeSindFavorecido varchar(100)
 );
+CREATE INDEX RhsContrSindical_CodFuncionario ON RhsContrSindical (CodFuncionario);

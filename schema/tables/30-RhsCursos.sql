@@ -9,3 +9,4 @@ CREATE TABLE RhsCursos (
   Duracao varchar(30),
   Diploma varchar(10)
 );
+CREATE INDEX RhsCursos_CodIndividual ON RhsCursos (CodIndividual);

@@ -20,3 +20,4 @@ CREATE TABLE RhsDadosCandidato (
   DataUltimaAtualizacao date,
   Situacao varchar(10)
 );
+CREATE INDEX RhsDadosCandidato_CodIndividual ON RhsDadosCandidato (CodIndividual);

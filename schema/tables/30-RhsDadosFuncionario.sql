@@ -54,3 +54,6 @@ CREATE TABLE RhsDadosFuncionario (
   Gratificacao double precision
 );
 CREATE INDEX RhsDadosFuncionario_CodIndividual ON RhsDadosFuncionario (CodIndividual);
+CREATE INDEX RhsDadosFuncionario_CodFilial ON RhsDadosFuncionario (CodFilial);
+CREATE INDEX RhsDadosFuncionario_CodCargo ON RhsDadosFuncionario (CodCargo);
+CREATE INDEX RhsDadosFuncionario_CodCA ON RhsDadosFuncionario (CodCA);

@@ -20,3 +20,4 @@ CREATE TABLE RhsDependente (
   DepAssistMedica varchar(1),
   DepPensaoAliment varchar(1)
 );
+CREATE INDEX RhsDependente_CodFuncionario ON RhsDependente (CodFuncionario);

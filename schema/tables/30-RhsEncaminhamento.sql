@@ -10,3 +10,5 @@ CREATE TABLE RhsEncaminhamento (
   Selecao varchar(20),
   Contratacao varchar(20)
 );
+CREATE INDEX RhsEncaminhamento_CodCandidato ON RhsEncaminhamento (CodCandidato);
+CREATE INDEX RhsEncaminhamento_CodVaga ON RhsEncaminhamento (CodVaga);

@@ -8,3 +8,4 @@ CREATE TABLE RhsEscolaridadeCandidato (
   SerieSemestre smallint,
   AnoConclusao varchar(20)
 );
+CREATE INDEX RhsEscolaridadeCandidato_CodCandidato ON RhsEscolaridadeCandidato (CodCandidato);

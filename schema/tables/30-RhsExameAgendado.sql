@@ -11,3 +11,4 @@ CREATE TABLE RhsExameAgendado (
   Medico varchar(100),
   NrRegMedico varchar(20)
 );
+CREATE INDEX RhsExameAgendado_CodFuncionario ON RhsExameAgendado (CodFuncionario);

@@ -10,3 +10,4 @@ CREATE TABLE RhsExameFuncionario (
   Meses integer,
   Dias integer
 );
+CREATE INDEX RhsExameFuncionario_CodFuncionario ON RhsExameFuncionario (CodFuncionario);

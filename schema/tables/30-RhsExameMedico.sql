@@ -13,3 +13,4 @@ CREATE TABLE RhsExameMedico (
   CodConselho integer,
   DiasPerdidos double precision
 );
+CREATE INDEX RhsExameMedico_CodFuncionario ON RhsExameMedico (CodFuncionario);

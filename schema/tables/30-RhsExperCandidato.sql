@@ -13,3 +13,5 @@ CREATE TABLE RhsExperCandidato (
   CodMotivoDeslig smallint,
   DescrMotivoSaida varchar(255)
 );
+CREATE INDEX RhsExperCandidato_CodCandidato ON RhsExperCandidato (CodCandidato);
+CREATE INDEX RhsExperCandidato_CodCargo ON RhsExperCandidato (CodCargo);

@@ -8,3 +8,5 @@ CREATE TABLE RhsSolicValeTransporte (
   QuantDiaria smallint,
   DataSolicitacao date
 );
+CREATE INDEX RhsSolicValeTransporte_CodFuncionario ON RhsSolicValeTransporte (CodFuncionario);
+CREATE INDEX RhsSolicValeTransporte_CodTipoValeTransporte ON RhsSolicValeTransporte (CodTipoValeTransporte);

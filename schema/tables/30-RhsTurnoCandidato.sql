@@ -5,3 +5,4 @@ CREATE TABLE RhsTurnoCandidato (
   CodCandidato integer,
   DescrTurnoCandidato varchar(100)
 );
+CREATE INDEX RhsTurnoCandidato_CodCandidato ON RhsTurnoCandidato (CodCandidato);

@@ -8,3 +8,4 @@ CREATE TABLE RhsValeRefeicao (
   ValorUnitarioVR double precision,
   ValorTotal double precision
 );
+CREATE INDEX RhsValeRefeicao_CodFuncionario ON RhsValeRefeicao (CodFuncionario);

@@ -161,9 +161,13 @@ TEST_F(FiltroTest, Statements) {
       {"Sexo", {.sexo = Variant("f")}, "WHERE UPPER(Sexo) = 'F'"},
       {"Filhos", {.sexo = Variant("m"), .filhos = Variant("s")}, "WHERE UPPER(Sexo) = 'M' AND NrFilhos = 0"},
       {"ExperMinComma", {.cargoExper = Variant(std::int32_t{7}), .experMin = Variant("1,5")},
-       "WHERE RhsExperCandidato.CodCargo = 7 AND RhsExperCandidato.CodCandidato IN (SELECT CodCandidato "
-       "FROM RhsExperCandidato WHERE CodCargo = 7 GROUP BY CodCandidato HAVING (SUM((CASE WHEN DataSaida is null "
+       "WHERE RhsDadosCandidato.CodCandidato IN (SELECT CodCandidato FROM RhsExperCandidato WHERE CodCargo = 7 "
+       "GROUP BY CodCandidato HAVING (SUM((CASE WHEN DataSaida is null "
        "then  'TODAY'else  DataSaida end ) - (DataEntrada))/365.0) >= 1.5)"},
+      {"Experience", {.cargoExper = Variant(std::int32_t{7})},
+       "WHERE RhsDadosCandidato.CodCandidato IN (SELECT CodCandidato FROM RhsExperCandidato WHERE CodCargo = 7)"},
+      {"Position", {.cargoPret = Variant(std::int32_t{3})},
+       "WHERE RhsDadosCandidato.CodCandidato IN (SELECT CodCandidato FROM RhsCargoCandidato WHERE CodCargo = 3)"},
       {"ConhecOneLevel", {.conhec = Variant(Codes({"X", "12"}))},
        "WHERE RhsDadosCandidato.CodCandidato IN (SELECT CodCandidato FROM RhsConhecCandidato INNER JOIN "
        "RhsConhecimento ON RhsConhecimento.CodConhec = RhsConhecCandidato.CodConhec WHERE CodCompletoConhec "
@@ -174,12 +178,9 @@ TEST_F(FiltroTest, Statements) {
        "LIKE '%.1''2.%')"},
   };
   const std::string head =
-      "SELECT DISTINCT RhsDadosPessoais.CodIndividual, Nome, NomePai, NomeMae, DataNasc, Sexo, NrIdentidade, "
-      "NrCPF, Status, RhsDadosCandidato.Situacao, RhsDadosCandidato.CodCandidato FROM (((( RhsDadosCandidato "
-      "INNER JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosCandidato.CodIndividual) "
-      "LEFT JOIN RhsCargoCandidato ON RhsCargoCandidato.CodCandidato = RhsDadosCandidato.CodCandidato) "
-      "LEFT JOIN RhsExperCandidato ON RhsExperCandidato.CodCandidato = RhsDadosCandidato.CodCandidato) "
-      "LEFT JOIN RhsConhecCandidato ON RhsConhecCandidato.CodCandidato = RhsDadosCandidato.CodCandidato) ";
+      "SELECT RhsDadosPessoais.CodIndividual, Nome, NomePai, NomeMae, DataNasc, Sexo, NrIdentidade, "
+      "NrCPF, Status, RhsDadosCandidato.Situacao, RhsDadosCandidato.CodCandidato FROM RhsDadosCandidato "
+      "INNER JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosCandidato.CodIndividual ";
   const std::string today = quorvel::fFormataDataSql(Variant(automation::Today()));
   for (const Case& k : cases) {
     qvtest::Trace trace;

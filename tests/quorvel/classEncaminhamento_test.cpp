@@ -177,13 +177,17 @@ TEST_F(EncaminhamentoTest, Statements) {
   Date data;
   c.BusEncaminhamento(Postgres(), desc, key, vaga, filial, text, cargo, text, individual, text, data, text, text,
                       text, text);
-  const std::string joins =
-      "LEFT JOIN RhsVaga ON RhsVaga.CodVaga = RhsEncaminhamento.CodVaga) "
-      "LEFT JOIN RhsDadosCandidato ON RhsDadosCandidato.CodCandidato = RhsEncaminhamento.CodCandidato) "
-      "LEFT JOIN RhsFilial ON RhsFilial.CodFilial = RhsVaga.CodFilial) ";
-  const std::string person =
-      "LEFT JOIN RhsCargo ON RhsCargo.CodCargo = RhsVaga.CodCargo) "
-      "LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosCandidato.Codindividual) ";
+  // The list filters by the person's name: the candidate and the person are joined inner.
+  const auto joins_by = [](const std::string& join) {
+    return "LEFT JOIN RhsVaga ON RhsVaga.CodVaga = RhsEncaminhamento.CodVaga) " + join +
+           " RhsDadosCandidato ON RhsDadosCandidato.CodCandidato = RhsEncaminhamento.CodCandidato) "
+           "LEFT JOIN RhsFilial ON RhsFilial.CodFilial = RhsVaga.CodFilial) ";
+  };
+  const auto person_by = [](const std::string& join) {
+    return "LEFT JOIN RhsCargo ON RhsCargo.CodCargo = RhsVaga.CodCargo) " + join +
+           " RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosCandidato.Codindividual) ";
+  };
+  const std::string joins = joins_by("LEFT JOIN"), person = person_by("LEFT JOIN");
   EXPECT_EQ(trace.statements(),
             (std::vector<std::string>{
                 "UPDATE RhsEncaminhamento SET Emitido = 'S' WHERE CodEncaminhamento = 3",
@@ -192,7 +196,7 @@ TEST_F(EncaminhamentoTest, Statements) {
                 "RhsVaga.DataSolicitacao, RhsEncaminhamento.DataEncaminhamento, RhsFilial.NomeFil, "
                 "RhsDadosPessoais.Nome, RhsEncaminhamento.Emitido, RhsEncaminhamento.Selecao, "
                 "RhsEncaminhamento.Contratacao FROM ((((( RhsEncaminhamento " +
-                    joins + person +
+                    joins_by("INNER JOIN") + person_by("INNER JOIN") +
                     "WHERE  RhsEncaminhamento.CodVaga LIKE '7' AND UPPER(RhsDadosPessoais.Nome) LIKE 'ANA%' "
                     "AND RhsEncaminhamento.Contratacao = 'N' ORDER BY DataEncaminhamento DESC",
                 "SELECT RhsEncaminhamento.*, RhsVaga.CodFilial, CG.Nome, RhsCargo.CodCargo, RhsCargo.NomeCargo, "
@@ -224,6 +228,7 @@ const qvtest::ListCase kListCases[] = {
     {"Person", Filters::At({{4, Variant("101")}}), "4 2"},
     {"Candidate", Filters::At({{5, Variant("1")}}), "3 1"},
     {"Name", Filters::At({{6, Variant("ana%")}}), "3 1"},
+    {"AnyNameLeavesOutTheReferralWithoutAPerson", Filters::At({{6, Variant("%")}}), "4 2 3 1"},
     {"QuoteInName", Filters::At({{6, Variant("o'brien")}}), "4 2"},
     {"Position", Filters::At({{7, Variant("5")}}), "2 3 1"},
     {"PositionName", Filters::At({{8, Variant("anal%")}}), "2 3 1"},

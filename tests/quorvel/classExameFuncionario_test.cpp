@@ -161,9 +161,8 @@ TEST_F(ExameFuncionarioTest, ListRowsTakeTheUnitNameFromTheSecondConnection) {
   qvtest::Trace trace;
   List(Postgres(), {}, list, qvtest::Sqlite());
   EXPECT_EQ(qvtest::Keys(list, 4), "Outra base   Outra base  ");
-  EXPECT_EQ(trace.statements().size(), 7u) << "one look-up per row, nothing cached";
-  EXPECT_EQ(trace.statements()[1], " SELECT NomeCompletoCa FROM CadCa WHERE CodCa = 5");
-  EXPECT_EQ(trace.statements()[2], " SELECT NomeCompletoCa FROM CadCa WHERE CodCa = 0");
+  ASSERT_EQ(trace.statements().size(), 2u) << "one look-up for every row";
+  EXPECT_EQ(trace.statements()[1], "SELECT CodCa, NomeCompletoCa FROM CadCa WHERE CodCa IN (0, 5, 6, 7)");
 }
 
 TEST_F(ExameFuncionarioTest, AFailingLookUpKeepsTheRowsSoFar) {
@@ -203,6 +202,8 @@ const qvtest::ListCase kListCases[] = {
     {"Employee", Filters::At({{kFuncionario, Variant(std::int32_t{1})}}), "1 2"},
     {"Person", Filters::At({{kIndividual, Variant("10_")}}), "1 2 3 6"},
     {"Name", Filters::At({{kNome, Variant("ana%")}}), "1 2 6"},
+    {"AnyNameLeavesOutTheExamsWithoutAPerson", Filters::At({{kNome, Variant("%")}}), "1 2 3 6"},
+    {"AnyBranchLeavesOutTheExamWithoutAnEmployee", Filters::At({{kFilial, Variant("%")}}), "1 2 3 4 6"},
     {"NameWithPortugueseLetters", Filters::At({{kNome, Variant("joão%")}}), "3"},
     {"Branch", Filters::At({{kFilial, Variant(std::int32_t{2})}}), "3 4"},
     {"ExamType", Filters::At({{kTipo, Variant("2")}}), "1 4"},
@@ -222,21 +223,28 @@ TEST_F(ExameFuncionarioTest, Statements) {
   std::int32_t key = 7, funcionario = 1, tipo = 2, anos = 3, meses = 4, dias = 5, n = 0;
   std::string periodico = "S", demissional = "N", s;
   Variant list;
-  const std::string select =
-      "SELECT RhsExameFuncionario.*, RhsTipoExameMedico.DescrTipoExame, RhsDadosPessoais.Nome, "
-      "RhsDadosFuncionario.CodCa, RhsFilial.NomeFil FROM (((( RhsExameFuncionario "
-      "LEFT JOIN RhsTipoExameMedico ON RhsTipoExameMedico.CodTipoExame = RhsExameFuncionario.CodTipoExame) "
-      "LEFT JOIN RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsExameFuncionario.CodFuncionario) "
-      "LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
-      "LEFT JOIN RhsFilial ON RhsFilial.CodFilial = RhsDadosFuncionario.CodFilial) ";
+  // A filter on the employee or the person joins them inner: the rows are the same.
+  const auto select_joining = [](const char* employee, const char* person) {
+    return std::string("SELECT RhsExameFuncionario.*, RhsTipoExameMedico.DescrTipoExame, RhsDadosPessoais.Nome, "
+                       "RhsDadosFuncionario.CodCa, RhsFilial.NomeFil FROM (((( RhsExameFuncionario "
+                       "LEFT JOIN RhsTipoExameMedico ON RhsTipoExameMedico.CodTipoExame = "
+                       "RhsExameFuncionario.CodTipoExame) ") +
+           employee + " RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsExameFuncionario.CodFuncionario) " +
+           person + " RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
+           "LEFT JOIN RhsFilial ON RhsFilial.CodFilial = RhsDadosFuncionario.CodFilial) ";
+  };
+  const std::string select = select_joining("LEFT JOIN", "LEFT JOIN");
+  const std::string by_person = select_joining("INNER JOIN", "INNER JOIN");
+  const std::string by_employee =
+      select_joining("INNER JOIN", "LEFT JOIN") + "WHERE  RhsDadosFuncionario.CodFilial LIKE '4' ORDER BY DescrTipoExame";
   const std::string all =
-      select +
+      by_person +
       "WHERE  CodExameFuncionario LIKE '1' AND  RhsDadosFuncionario.CodFuncionario  LIKE '2' AND  "
       "RhsDadosFuncionario.CodIndividual LIKE '3' AND UPPER(Nome) LIKE 'ANA%' AND  RhsDadosFuncionario.CodFilial "
       "LIKE '4' AND  RhsTipoExameMedico.CodTipoExame LIKE '5' AND UPPER(DescrTipoExame) LIKE 'AUDIO%' AND "
       "UPPER(Periodico) LIKE 'S' AND Demissional LIKE 'n' AND  Anos LIKE '6' AND  Meses LIKE '7' AND  Dias LIKE '8' "
       "ORDER BY DescrTipoExame";
-  const std::string sqlite = select +
+  const std::string sqlite = by_person +
                              "WHERE (Nome) LIKE 'ANA%' AND (DescrTipoExame) LIKE 'AUDIO%' AND (Periodico) LIKE 'S' "
                              "ORDER BY DescrTipoExame";
   const std::string none = select + " ORDER BY DescrTipoExame";
@@ -252,6 +260,8 @@ TEST_F(ExameFuncionarioTest, Statements) {
                   list, Postgres());
            },
            {all.c_str()}},
+          {"CarByBranch", [&] { List(Postgres(), Filters::At({{kFilial, Variant(std::int32_t{4})}}), list, Postgres()); },
+           {by_employee.c_str()}},
           {"CarOffPostgres",
            [&] {
              const Filters f =

@@ -222,6 +222,7 @@ const qvtest::ListCase kListCases[] = {
     {"KeyPattern", {Variant("1%")}, "1"},
     {"Employee", {kNull, Variant(std::int32_t{12})}, "6 2 1"},
     {"Person", {kNull, kNull, Variant("2")}, "4 3"},
+    {"AnyPersonLeavesOutTheEmployeeWithout", {kNull, kNull, Variant("%")}, "6 4 2 1 3"},
     {"Type", {kNull, kNull, kNull, Variant(std::int32_t{1})}, "6 1 3"},
     {"LowerCaseJustification", {kNull, kNull, kNull, kNull, Variant("j")}, "6 4 1 3"},
     {"Remark", {kNull, kNull, kNull, kNull, kNull, Variant("%aviso%")}, "2"},
