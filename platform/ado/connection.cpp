@@ -86,10 +86,15 @@ bool MayReachSqlite(std::string_view cs) {
   return !driver || NamesSqlite(*driver);
 }
 
-// The driver library a connection string leads the driver manager to: its
-// Driver= (a file, or the name of a driver of odbcinst.ini) or the driver of
-// its data source; empty when that cannot be told.
-std::string DriverFile(SQLHENV env, std::string_view cs) {
+// The driver a connection string leads the driver manager to: its Driver=
+// (a file, or the name of a driver of odbcinst.ini) or the driver of its data
+// source, and that driver's library; empty when that cannot be told.
+struct Driver {
+  std::string name;  // as the string or the data source gives it
+  std::string file;
+};
+
+Driver FindDriver(SQLHENV env, std::string_view cs) {
   std::string driver;
   const auto walking = odbc::LockCatalogueWalk();
   if (const auto named = ManagerAttribute(cs, "Driver")) {
@@ -105,7 +110,7 @@ std::string DriverFile(SQLHENV env, std::string_view cs) {
         driver = reinterpret_cast<const char*>(description);  // read on to the end: the next look-up starts afresh
     }
   }
-  if (driver.empty() || driver.find('/') != std::string::npos) return driver;
+  if (driver.empty() || driver.find('/') != std::string::npos) return {driver, driver};
   std::string file;
   SQLCHAR name[256], attributes[4096];
   for (SQLUSMALLINT direction = SQL_FETCH_FIRST;; direction = SQL_FETCH_NEXT) {
@@ -122,7 +127,20 @@ std::string DriverFile(SQLHENV env, std::string_view cs) {
       if (pair.size() > 7 && AsciiNoCase(pair.substr(0, 7), "Driver=")) file = std::string(pair.substr(7));
     }
   }
-  return file;
+  return {driver, file};
+}
+
+bool IsAscii(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// unixODBC's W connect finds a data source by the string's UTF-16 cut to one
+// byte a unit, so a name beyond ASCII is not found; the driver itself reads
+// the name whole. With the driver named, the manager looks up no data source.
+void NameDriverOfDataSource(std::string& cs, const Driver& driver) {
+  const auto dsn = ManagerAttribute(cs, "DSN");
+  if (!dsn || IsAscii(*dsn) || driver.name.empty() || ManagerAttribute(cs, "Driver")) return;
+  cs.insert(0, "Driver={" + driver.name + "};");
 }
 
 // Why sqliteodbc could not open the file a connection string names, for its
@@ -280,6 +298,9 @@ void Connection::Open(std::string_view connection_string, std::string_view user,
   // connection opened through the W entry point; through the ANSI one it
   // keeps the client encoding of the environment or ConnSettings and
   // converts by the locale. An ANSI driver gets the string's bytes as they are.
+  const Driver driver = FindDriver(state->env->get(), in);
+  bool wide_connection = IsUnicodeDriver(driver.file);
+  if (wide_connection) NameDriverOfDataSource(in, driver);
   std::string out;
   const auto connect = [&](bool wide) {
     constexpr SQLSMALLINT kOut = 4096;
@@ -302,7 +323,6 @@ void Connection::Open(std::string_view connection_string, std::string_view user,
     out.resize(odbc::Succeeded(rc) ? odbc::Fitting(out_length, kOut) : 0);
     return rc;
   };
-  bool wide_connection = IsUnicodeDriver(DriverFile(state->env->get(), in));
   const SQLRETURN rc = connect(wide_connection);
   try {
     odbc::Check(rc, state->dbc, wide_connection, kSource);
@@ -313,10 +333,10 @@ void Connection::Open(std::string_view connection_string, std::string_view user,
   }
   state->connected = true;
 
-  char driver[512] = {};
-  SQLSMALLINT driver_length = 0;
-  if (odbc::Succeeded(SQLGetInfo(state->dbc.get(), SQL_DRIVER_NAME, driver, sizeof driver, &driver_length))) {
-    state->wide = IsUnicodeDriver(driver);
+  char reached[512] = {};
+  SQLSMALLINT reached_length = 0;
+  if (odbc::Succeeded(SQLGetInfo(state->dbc.get(), SQL_DRIVER_NAME, reached, sizeof reached, &reached_length))) {
+    state->wide = IsUnicodeDriver(reached);
   }
   if (state->wide && !wide_connection) {
     // A Unicode driver the string did not lead to beforehand: opened again the Unicode way.

@@ -96,6 +96,34 @@ TEST(SqliteConnection, OpensAnExistingFileOnlyAndSaysWhy) {
   fs::current_path(here);
 }
 
+// A data source named beyond ASCII opens on each driver, with its own
+// settings (the PostgreSQL ones name the database's socket folder).
+TEST(AccentedDataSource, OpensOnEveryDriver) {
+  struct Case {
+    const char* dsn;
+    bool postgres;
+    bool ansi;
+  };
+  const Case cases[] = {
+      {"Folha São Paulo", true, false},
+      {"Folha São Paulo ANSI", true, true},
+      {"Folha Conceição SQLite", false, false},
+  };
+  for (const Case& c : cases) {
+    testdb::AddDataSource(c.dsn, c.postgres, c.postgres ? testdb::Get().postgres_database : testdb::Get().sqlite_path,
+                          c.ansi);
+    ado::Connection conn;
+    try {
+      conn.Open(std::string("DSN=") + c.dsn);
+    } catch (const automation::Error& e) {
+      ADD_FAILURE() << c.dsn << ": " << e.description();
+      continue;
+    }
+    EXPECT_EQ(conn.DbmsName(), c.postgres ? "PostgreSQL" : "SQLite") << c.dsn;
+    EXPECT_TRUE(conn.Execute("SELECT CodTeste FROM QvTesteAdo")) << c.dsn;  // the data source's database
+  }
+}
+
 // A PostgreSQL database in each encoding, through each driver, with the
 // client encoding forced otherwise or not.
 struct Site {
