@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/ado/ado.h"
+#include "platform/ado/driver_locale.h"
 #include "platform/ado/state.h"
 #include "platform/automation/error.h"
 
@@ -72,10 +73,12 @@ std::optional<std::string_view> ManagerAttribute(std::string_view cs, std::strin
   return std::nullopt;
 }
 
-// psqlODBC sets the process's locale while it connects, and setlocale is
-// not safe beside another thread's: drivers connect one at a time.
-std::unique_lock<std::mutex> LockDriverConnect() {
+// psqlODBC sets the process's locale while it connects, and setlocale is not
+// safe beside another thread's. A driver whose own calls of setlocale are not
+// made one at a time (SerializeDriverSetlocale) connects under this lock.
+std::unique_lock<std::mutex> LockDriverConnect(const std::string& driver_file) {
   static std::mutex connecting;
+  if (odbc::SerializeDriverSetlocale(driver_file)) return {};
   return std::unique_lock(connecting);
 }
 
@@ -306,7 +309,7 @@ void Connection::Open(std::string_view connection_string, std::string_view user,
     constexpr SQLSMALLINT kOut = 4096;
     SQLSMALLINT out_length = 0;
     out.clear();
-    const auto connecting = LockDriverConnect();
+    const auto connecting = LockDriverConnect(driver.file);
     if (wide) {
       odbc::WideString text = odbc::ToWide(in);
       std::vector<SQLWCHAR> completed(kOut + 1, 0);
