@@ -23,6 +23,7 @@ namespace ado {
 namespace {
 
 constexpr std::string_view kSource = "ADODB.Connection";
+constexpr int kFetchRows = 1000;  // rows of a result that psqlODBC holds at a time
 
 [[noreturn]] void RaiseClosed() {
   automation::raise(kObjectClosed, "Operation is not allowed when the object is closed.", kSource);
@@ -42,12 +43,14 @@ bool AsciiNoCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
 }
 
-bool NamesSqlite(std::string_view text) {
-  for (std::size_t i = 0; i + 6 <= text.size(); ++i) {
-    if (AsciiNoCase(text.substr(i, 6), "sqlite")) return true;
+bool Names(std::string_view text, std::string_view word) {
+  for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
+    if (AsciiNoCase(text.substr(i, word.size()), word)) return true;
   }
   return false;
 }
+
+bool NamesSqlite(std::string_view text) { return Names(text, "sqlite"); }
 
 // The value of `key` as the driver manager reads it for DRIVER and DSN: the
 // key without blanks around it and without case, a value in braces may hold ';'.
@@ -304,6 +307,12 @@ void Connection::Open(std::string_view connection_string, std::string_view user,
   const Driver driver = FindDriver(state->env->get(), in);
   bool wide_connection = IsUnicodeDriver(driver.file);
   if (wide_connection) NameDriverOfDataSource(in, driver);
+  // psqlODBC reads a result through a cursor, a block of rows at a time,
+  // instead of keeping the whole of it; the string's own keys come later and
+  // win, the data source's lose. (sqliteodbc's StepAPI=1 would do the same,
+  // but types computed columns as texts and loses a transaction's writes
+  // made while a result is read.)
+  if (Names(driver.file, "psqlodbc")) in.insert(0, "UseDeclareFetch=1;Fetch=" + std::to_string(kFetchRows) + ";");
   std::string out;
   const auto connect = [&](bool wide) {
     constexpr SQLSMALLINT kOut = 4096;
