@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -68,12 +70,12 @@ TEST(SqliteConnection, OpensAnExistingFileOnlyAndSaysWhy) {
     fs::path must_not_exist;
   };
   const Case cases[] = {
-      {(dir / "ausente.sqlite").string(), "\"" + (dir / "ausente.sqlite").string() + "\": No such file or directory",
+      {(dir / "ausente.sqlite").string(), "\"" + (dir / "ausente.sqlite").string() + "\": " + std::strerror(ENOENT),
        dir / "ausente.sqlite"},
       {"{Conceição.sqlite}", "takes no braces", dir / "{Conceição.sqlite}"},
       {existing.string() + " ;", "keeps the blanks", existing.string() + " "},
       {(dir / "a;b.sqlite").string(), "cannot hold ';'", dir / "a"},
-      {dir.string(), "\"" + dir.string() + "\": Is a directory", {}},
+      {dir.string(), "\"" + dir.string() + "\": " + std::strerror(EISDIR), {}},  // in the locale's language
   };
   for (const Case& c : cases) {
     ado::Connection conn;
