@@ -50,12 +50,18 @@ int main() {
     const testdb::Databases& db = testdb::Get();
     bool right = true;
     std::printf("connects per second, %d connects in all, opened and closed\n", total);
-    for (const auto& [name, connection_string] : {std::pair{"PostgreSQL", db.postgres}, std::pair{"SQLite", db.sqlite}}) {
+    struct Target {
+      const char* name;
+      const std::string& connection_string;
+    };
+    for (const Target& target : {Target{"PostgreSQL", db.postgres}, Target{"SQLite", db.sqlite}}) {
       for (const int threads : {1, 8}) {
         int opened = 0;
-        const double seconds = bench::Time([&] { opened = Connects(connection_string, threads, total / threads); });
+        const double seconds =
+            bench::Time([&] { opened = Connects(target.connection_string, threads, total / threads); });
         right = right && opened == total;
-        std::printf("  %-10s %d thread%s  %7.0f /s\n", name, threads, threads == 1 ? " " : "s", opened / seconds);
+        std::printf("  %-10s %d thread%s  %7.0f /s\n", target.name, threads, threads == 1 ? " " : "s",
+                    opened / seconds);
       }
     }
     {
