@@ -118,8 +118,8 @@ int main() {
     CreateTable();
     struct Setting { const char* name; std::string connection_string; };
     const Setting settings[] = {
-        {"UseDeclareFetch=0 (whole result at once)", db.postgres},
-        {"UseDeclareFetch=1;Fetch=1000", db.postgres + ";UseDeclareFetch=1;Fetch=1000"},
+        {"UseDeclareFetch=0 (whole result at once)", db.postgres + ";UseDeclareFetch=0"},
+        {"UseDeclareFetch=1;Fetch=1000 (the layer's)", db.postgres + ";UseDeclareFetch=1;Fetch=1000"},
     };
     std::printf("fetch of %d rows x %zu columns, best of %d\n", kRows, std::size(kColumns), kRepeats);
     for (const Setting& s : settings) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/ado/ado.h"
+#include "platform/ado/driver_locale.h"
 #include "platform/ado/state.h"
 #include "platform/automation/error.h"
 
@@ -22,6 +23,7 @@ namespace ado {
 namespace {
 
 constexpr std::string_view kSource = "ADODB.Connection";
+constexpr int kFetchRows = 1000;  // rows of a result that psqlODBC holds at a time
 
 [[noreturn]] void RaiseClosed() {
   automation::raise(kObjectClosed, "Operation is not allowed when the object is closed.", kSource);
@@ -41,12 +43,14 @@ bool AsciiNoCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
 }
 
-bool NamesSqlite(std::string_view text) {
-  for (std::size_t i = 0; i + 6 <= text.size(); ++i) {
-    if (AsciiNoCase(text.substr(i, 6), "sqlite")) return true;
+bool Names(std::string_view text, std::string_view word) {
+  for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
+    if (AsciiNoCase(text.substr(i, word.size()), word)) return true;
   }
   return false;
 }
+
+bool NamesSqlite(std::string_view text) { return Names(text, "sqlite"); }
 
 // The value of `key` as the driver manager reads it for DRIVER and DSN: the
 // key without blanks around it and without case, a value in braces may hold ';'.
@@ -72,10 +76,12 @@ std::optional<std::string_view> ManagerAttribute(std::string_view cs, std::strin
   return std::nullopt;
 }
 
-// psqlODBC sets the process's locale while it connects, and setlocale is
-// not safe beside another thread's: drivers connect one at a time.
-std::unique_lock<std::mutex> LockDriverConnect() {
+// psqlODBC sets the process's locale while it connects, and setlocale is not
+// safe beside another thread's. A driver whose own calls of setlocale are not
+// made one at a time (SerializeDriverSetlocale) connects under this lock.
+std::unique_lock<std::mutex> LockDriverConnect(const std::string& driver_file) {
   static std::mutex connecting;
+  if (odbc::SerializeDriverSetlocale(driver_file)) return {};
   return std::unique_lock(connecting);
 }
 
@@ -86,10 +92,15 @@ bool MayReachSqlite(std::string_view cs) {
   return !driver || NamesSqlite(*driver);
 }
 
-// The driver library a connection string leads the driver manager to: its
-// Driver= (a file, or the name of a driver of odbcinst.ini) or the driver of
-// its data source; empty when that cannot be told.
-std::string DriverFile(SQLHENV env, std::string_view cs) {
+// The driver a connection string leads the driver manager to: its Driver=
+// (a file, or the name of a driver of odbcinst.ini) or the driver of its data
+// source, and that driver's library; empty when that cannot be told.
+struct Driver {
+  std::string name;  // as the string or the data source gives it
+  std::string file;
+};
+
+Driver FindDriver(SQLHENV env, std::string_view cs) {
   std::string driver;
   const auto walking = odbc::LockCatalogueWalk();
   if (const auto named = ManagerAttribute(cs, "Driver")) {
@@ -105,7 +116,7 @@ std::string DriverFile(SQLHENV env, std::string_view cs) {
         driver = reinterpret_cast<const char*>(description);  // read on to the end: the next look-up starts afresh
     }
   }
-  if (driver.empty() || driver.find('/') != std::string::npos) return driver;
+  if (driver.empty() || driver.find('/') != std::string::npos) return {driver, driver};
   std::string file;
   SQLCHAR name[256], attributes[4096];
   for (SQLUSMALLINT direction = SQL_FETCH_FIRST;; direction = SQL_FETCH_NEXT) {
@@ -122,7 +133,20 @@ std::string DriverFile(SQLHENV env, std::string_view cs) {
       if (pair.size() > 7 && AsciiNoCase(pair.substr(0, 7), "Driver=")) file = std::string(pair.substr(7));
     }
   }
-  return file;
+  return {driver, file};
+}
+
+bool IsAscii(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// unixODBC's W connect finds a data source by the string's UTF-16 cut to one
+// byte a unit, so a name beyond ASCII is not found; the driver itself reads
+// the name whole. With the driver named, the manager looks up no data source.
+void NameDriverOfDataSource(std::string& cs, const Driver& driver) {
+  const auto dsn = ManagerAttribute(cs, "DSN");
+  if (!dsn || IsAscii(*dsn) || driver.name.empty() || ManagerAttribute(cs, "Driver")) return;
+  cs.insert(0, "Driver={" + driver.name + "};");
 }
 
 // Why sqliteodbc could not open the file a connection string names, for its
@@ -280,12 +304,21 @@ void Connection::Open(std::string_view connection_string, std::string_view user,
   // connection opened through the W entry point; through the ANSI one it
   // keeps the client encoding of the environment or ConnSettings and
   // converts by the locale. An ANSI driver gets the string's bytes as they are.
+  const Driver driver = FindDriver(state->env->get(), in);
+  bool wide_connection = IsUnicodeDriver(driver.file);
+  if (wide_connection) NameDriverOfDataSource(in, driver);
+  // psqlODBC reads a result through a cursor, a block of rows at a time,
+  // instead of keeping the whole of it; the string's own keys come later and
+  // win, the data source's lose. (sqliteodbc's StepAPI=1 would do the same,
+  // but types computed columns as texts and loses a transaction's writes
+  // made while a result is read.)
+  if (Names(driver.file, "psqlodbc")) in.insert(0, "UseDeclareFetch=1;Fetch=" + std::to_string(kFetchRows) + ";");
   std::string out;
   const auto connect = [&](bool wide) {
     constexpr SQLSMALLINT kOut = 4096;
     SQLSMALLINT out_length = 0;
     out.clear();
-    const auto connecting = LockDriverConnect();
+    const auto connecting = LockDriverConnect(driver.file);
     if (wide) {
       odbc::WideString text = odbc::ToWide(in);
       std::vector<SQLWCHAR> completed(kOut + 1, 0);
@@ -302,7 +335,6 @@ void Connection::Open(std::string_view connection_string, std::string_view user,
     out.resize(odbc::Succeeded(rc) ? odbc::Fitting(out_length, kOut) : 0);
     return rc;
   };
-  bool wide_connection = IsUnicodeDriver(DriverFile(state->env->get(), in));
   const SQLRETURN rc = connect(wide_connection);
   try {
     odbc::Check(rc, state->dbc, wide_connection, kSource);
@@ -313,10 +345,10 @@ void Connection::Open(std::string_view connection_string, std::string_view user,
   }
   state->connected = true;
 
-  char driver[512] = {};
-  SQLSMALLINT driver_length = 0;
-  if (odbc::Succeeded(SQLGetInfo(state->dbc.get(), SQL_DRIVER_NAME, driver, sizeof driver, &driver_length))) {
-    state->wide = IsUnicodeDriver(driver);
+  char reached[512] = {};
+  SQLSMALLINT reached_length = 0;
+  if (odbc::Succeeded(SQLGetInfo(state->dbc.get(), SQL_DRIVER_NAME, reached, sizeof reached, &reached_length))) {
+    state->wide = IsUnicodeDriver(reached);
   }
   if (state->wide && !wide_connection) {
     // A Unicode driver the string did not lead to beforehand: opened again the Unicode way.

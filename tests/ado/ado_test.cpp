@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/automation/convert.h"
 #include "tests/ado/backend.h"
 
 namespace adotest {
@@ -271,6 +272,34 @@ TEST_P(Statements, UpdatesInsideAReadLoopOnTheSameConnection) {
     }
     EXPECT_EQ(after, (std::vector<Variant>{std::int32_t(11), std::int32_t(21), std::int32_t(31)}));
   }
+}
+
+// A result longer than the block psqlODBC holds at a time reads whole while
+// other statements run, one of them refused, and a transaction begins and
+// commits in the middle of it.
+TEST_P(Statements, LongResultReadsWholeBesideOtherStatementsAndTransactions) {
+  constexpr int kRows = 2500;
+  GetParam().Exec("DELETE FROM QvTesteAdo; INSERT INTO QvTesteAdo (CodTeste, ValInt) VALUES (1, 0);");
+  auto rs = conn_.Execute("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < " +
+                          std::to_string(kRows) + ") SELECT x FROM n ORDER BY x");
+  std::int64_t expected = 0, sum = 0;
+  for (int row = 1; !rs->EOF_(); rs->MoveNext(), ++row) {
+    expected += row;
+    sum += automation::CLngLng(rs->Fields(0).Value());
+    if (row % 700 != 5) continue;
+    conn_.Execute("UPDATE QvTesteAdo SET ValInt = ValInt + 1 WHERE CodTeste = 1");
+    EXPECT_EQ(ErrorOf([&] { conn_.Execute("SELECT * FROM TabelaQueNaoExiste"); }).number(), err::kDatabase);
+    if (row == 5) {
+      conn_.BeginTrans();
+      conn_.Execute("UPDATE QvTesteAdo SET ValInt = ValInt + 10 WHERE CodTeste = 1");
+    } else if (row == 1405) {
+      conn_.CommitTrans();
+    }
+  }
+  EXPECT_EQ(sum, expected);
+  rs->Close();
+  auto check = conn_.Execute("SELECT ValInt FROM QvTesteAdo WHERE CodTeste = 1");
+  EXPECT_EQ(automation::CLng(check->Fields(0).Value()), 14);
 }
 
 TEST_P(Statements, CommitIsVisibleAndRollbackIsNot) {

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -68,12 +70,12 @@ TEST(SqliteConnection, OpensAnExistingFileOnlyAndSaysWhy) {
     fs::path must_not_exist;
   };
   const Case cases[] = {
-      {(dir / "ausente.sqlite").string(), "\"" + (dir / "ausente.sqlite").string() + "\": No such file or directory",
+      {(dir / "ausente.sqlite").string(), "\"" + (dir / "ausente.sqlite").string() + "\": " + std::strerror(ENOENT),
        dir / "ausente.sqlite"},
       {"{Conceição.sqlite}", "takes no braces", dir / "{Conceição.sqlite}"},
       {existing.string() + " ;", "keeps the blanks", existing.string() + " "},
       {(dir / "a;b.sqlite").string(), "cannot hold ';'", dir / "a"},
-      {dir.string(), "\"" + dir.string() + "\": Is a directory", {}},
+      {dir.string(), "\"" + dir.string() + "\": " + std::strerror(EISDIR), {}},  // in the locale's language
   };
   for (const Case& c : cases) {
     ado::Connection conn;
@@ -94,6 +96,34 @@ TEST(SqliteConnection, OpensAnExistingFileOnlyAndSaysWhy) {
   EXPECT_TRUE(conn.Execute("SELECT CodTeste FROM QvTesteAdo"));  // the file's own tables
   conn.Close();
   fs::current_path(here);
+}
+
+// A data source named beyond ASCII opens on each driver, with its own
+// settings (the PostgreSQL ones name the database's socket folder).
+TEST(AccentedDataSource, OpensOnEveryDriver) {
+  struct Case {
+    const char* dsn;
+    bool postgres;
+    bool ansi;
+  };
+  const Case cases[] = {
+      {"Folha São Paulo", true, false},
+      {"Folha São Paulo ANSI", true, true},
+      {"Folha Conceição SQLite", false, false},
+  };
+  for (const Case& c : cases) {
+    testdb::AddDataSource(c.dsn, c.postgres, c.postgres ? testdb::Get().postgres_database : testdb::Get().sqlite_path,
+                          c.ansi);
+    ado::Connection conn;
+    try {
+      conn.Open(std::string("DSN=") + c.dsn);
+    } catch (const automation::Error& e) {
+      ADD_FAILURE() << c.dsn << ": " << e.description();
+      continue;
+    }
+    EXPECT_EQ(conn.DbmsName(), c.postgres ? "PostgreSQL" : "SQLite") << c.dsn;
+    EXPECT_TRUE(conn.Execute("SELECT CodTeste FROM QvTesteAdo")) << c.dsn;  // the data source's database
+  }
 }
 
 // A PostgreSQL database in each encoding, through each driver, with the

@@ -19,6 +19,7 @@
 #include "sendrik/version_check.h"
 #include "tests/sendrik/run_fixture.h"
 #include "tests/sendrik/temp_folder.h"
+#include "tests/support/testdb.h"
 
 namespace sendrik_test {
 namespace {
@@ -89,6 +90,15 @@ TEST_F(Run, SendsEveryLineButEmptyAndCommentLinesWhole) {
   EXPECT_THAT(view.statuses, ElementsAre("Aguarde enquanto o Sendrik executa o Script..."));
   EXPECT_EQ(view.ends, 1);
   EXPECT_FALSE(std::filesystem::exists(updater.log_path()));
+}
+
+// A data source named as a Brazilian site names it.
+TEST_F(Run, DataSourceNamedWithAccentsOpens) {
+  testdb::AddDataSource("Folha São Paulo", true, testdb::Get().postgres_database);
+  view.data_source = "Folha São Paulo";
+  EXPECT_TRUE(RunText("INSERT INTO sendrik_itens VALUES (1, |Conceição|)\n"));
+  EXPECT_THAT(boxes.boxes, ElementsAre(Box{std::string(kSuccess), kInfo}));
+  EXPECT_THAT(Items(), ElementsAre("1:Conceição"));
 }
 
 TEST_F(Run, LineOfBlanksIsSentUnchanged) {
