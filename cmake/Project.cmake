@@ -115,14 +115,17 @@ function(qv_links_target var wanted)
   set(${var} ${found} PARENT_SCOPE)
 endfunction()
 
-# qv_add_test(name SOURCES... [LIBS ...] [LABELS ...] [FIXTURES ...] [ENV ...]):
+# qv_add_test(name SOURCES... [LIBS ...] [LABELS ...] [FIXTURES ...] [ENV ...] [USER_LOCALE]):
 # one test program, one CTest entry (GoogleTest main). FIXTURES testdb also
 # tells the program where the test run's cluster is (QV_TESTDB_RUNS); FIXTURES
 # xserver runs it on the test run's X server with Qt's xcb platform, FIXTURES
 # wm on the run's other X server, where a window manager (fluxbox) runs,
 # FIXTURES wayland on Qt's wayland platform in a compositor (weston) on a third.
+# USER_LOCALE: the program takes its environment's locale, and a second
+# entry, name_pt_BR, runs it in the users' locale (LC_ALL=pt_BR.UTF-8, which
+# scripts/install-deps makes), labelled user_locale.
 function(qv_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;FIXTURES;ENV" ${ARGN})
+  cmake_parse_arguments(T "USER_LOCALE" "" "SOURCES;LIBS;LABELS;FIXTURES;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   qv_target_defaults(${name})
   # The test driver comes with the user-interface layer.
@@ -133,6 +136,11 @@ function(qv_add_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} ${driver} GTest::gtest GTest::gmock GTest::gtest_main)
   qv_add_test_run(${name} PROGRAM ${name} LABELS ${T_LABELS} FIXTURES ${T_FIXTURES} ENV ${T_ENV})
+  if(T_USER_LOCALE)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/environment_locale.cpp)
+    qv_add_test_run(${name}_pt_BR PROGRAM ${name} LABELS ${T_LABELS} user_locale FIXTURES ${T_FIXTURES}
+                    ENV ${T_ENV} LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8)
+  endif()
 endfunction()
 
 # qv_add_test_run(name PROGRAM target [ARGS ...] [LABELS ...] [FIXTURES ...] [ENV ...]):

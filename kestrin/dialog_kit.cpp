@@ -4,10 +4,12 @@
 #include "kestrin/frame.h"
 #include "platform/vantrel/vantrel.h"
 #include "platform/win/controls.h"
+#include "platform/win/dialog.h"
+#include "platform/win/locale_numbers.h"
+#include "platform/win/msgbox.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <limits>
 #include <span>
 
@@ -25,26 +27,35 @@ std::string FieldText(win::HWND dialog, int id, std::size_t limit) {
   return buffer.data();
 }
 
-double ReadDecimal(std::string_view text) {
-  std::size_t i = text.find_first_not_of(" \t");
-  if (i == std::string_view::npos) return 0;
-  text.remove_prefix(i);
-  bool negative = false;
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    negative = text[0] == '-';
-    text.remove_prefix(1);
+void RefuseField(win::HWND dialog, int field, std::string_view text, std::string_view caption) {
+  win::MessageBoxExactCaption(dialog, text, caption, win::MB_ICONERROR);
+  win::SetFocus(win::GetDlgItem(dialog, field));
+}
+
+namespace {
+
+// A label's text as a name: "&From:" is "From".
+std::string LabelName(std::string_view label) {
+  std::string name;
+  for (std::size_t i = 0; i < label.size(); ++i) {
+    if (label[i] == '&' && i + 1 < label.size()) ++i;
+    name += label[i];
   }
-  auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  // Only digits and a point may start it (no "inf", "nan" or hexadecimal).
-  if (text.empty() || !(digit(text[0]) || (text[0] == '.' && text.size() > 1 && digit(text[1])))) return 0;
-  double value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-  if (ec == std::errc::result_out_of_range) {
-    value = std::numeric_limits<double>::max();
-  } else if (ec != std::errc()) {
-    return 0;
-  }
-  return negative ? -value : value;
+  while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+  return name;
+}
+
+}  // namespace
+
+std::optional<double> ReadNumberField(win::HWND dialog, int field, int label) {
+  const std::string typed = win::GetDlgItemText(dialog, field);
+  if (const auto value = win::ReadLocaleNumber(typed)) return value;
+  RefuseField(dialog, field,
+              LabelName(win::GetDlgItemText(dialog, label)) + ": \"" + typed +
+                  "\" is not a number.\nType a number such as " + win::LocaleNumberText("1,234.5") + " or " +
+                  win::LocaleNumberText("-0.25") + ".",
+              win::GetWindowText(dialog));
+  return std::nullopt;
 }
 
 short ReadCount(win::HWND dialog, int id) {
@@ -56,7 +67,7 @@ short ReadCount(win::HWND dialog, int id) {
 std::string Formatted(double value, int format) {
   std::array<char, vantrel::kFormatTextSize> text{};
   StdFormat(value, format, text.data());
-  return text.data();
+  return win::LocaleNumberText(text.data());
 }
 
 win::DLGPROC StandardProc(DialogRules rules) {

@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kestrin {
 
@@ -16,14 +18,20 @@ void Check(win::HWND dialog, int id, bool on);
 
 // At most limit characters of a field.
 std::string FieldText(win::HWND dialog, int id, std::size_t limit);
-// A number at the start of text: blanks skipped, reading stops at the first
-// character that cannot continue it; no digits gives 0.
-double ReadDecimal(std::string_view text);
+// A refusal: a stop box owned by the dialog, and the focus back on the
+// offending field.
+void RefuseField(win::HWND dialog, int field, std::string_view text, std::string_view caption);
+// The number a field holds, typed as the user reads numbers (the locale's
+// convention, StdFormat's texts as Formatted shows them) and read whole.
+// When it holds no such number: a refusal that names the field by its
+// label and shows how to type one, and nullopt.
+std::optional<double> ReadNumberField(win::HWND dialog, int field, int label);
 // A 16-bit count field: a signed (from -32768) or unsigned (to 65535) decimal
 // kept in 16 bits, so that a count shown either way reads back as it was
 // (65535 and -1 alike give -1). Beyond that range the nearest end; no number, 0.
 short ReadCount(win::HWND dialog, int id);
-// StdFormat into a string.
+// StdFormat into a string as the user reads it: the locale's decimal point
+// and group separator ("23.432,79" in Brazil).
 std::string Formatted(double value, int format);
 
 // What one dialog does beyond the frame. start runs after centring and the

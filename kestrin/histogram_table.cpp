@@ -19,13 +19,10 @@
 namespace kestrin {
 namespace {
 
-// A refusal: a stop box owned by the dialog with texts of the string table,
-// and the focus back on the offending field.
+// A refusal with texts of the string table.
 void Refuse(win::HWND dlg, int field, int text_id, int caption_id) {
   std::string text = LoadDlgString(text_id);  // out of the shared buffer before the caption
-  std::string caption = LoadDlgString(caption_id);
-  win::MessageBoxExactCaption(dlg, text, caption, win::MB_ICONERROR);
-  win::SetFocus(win::GetDlgItem(dlg, field));
+  RefuseField(dlg, field, text, LoadDlgString(caption_id));
 }
 
 // A number field read from at most two characters.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,8 @@ struct ScaleState {
   short box8010 = 0;
   short hide_mode_radios = 0;
   bool started = false;
+  std::string first_shown, second_shown;  // the fields' texts at start
 };
-
-// Both values are read to the longest text a format writes, so nothing typed is cut.
-constexpr std::size_t kValueLimit = vantrel::kFormatTextSize - 1;
 
 void ApplyManual(win::HWND dlg, bool manual) {
   using namespace scale;
@@ -59,8 +58,10 @@ void StartScale(win::HWND dlg, ScaleState& s) {
   s.started = false;
   win::CheckRadioButton(dlg, kAutomatic, kManual, s.range.manual != 0 ? kManual : kAutomatic);
   win::CheckRadioButton(dlg, kRoundValues, kExactValues, s.choice != 0 ? kRoundValues : kExactValues);
-  win::SetDlgItemText(dlg, kFirstField, Formatted(s.range.first, 1));
-  win::SetDlgItemText(dlg, kSecondField, Formatted(s.range.second, 1));
+  s.first_shown = Formatted(s.range.first, 1);
+  s.second_shown = Formatted(s.range.second, 1);
+  win::SetDlgItemText(dlg, kFirstField, s.first_shown);
+  win::SetDlgItemText(dlg, kSecondField, s.second_shown);
   Check(dlg, kReverseBox, s.box8009 != 0);
   Check(dlg, kLogarithmicBox, s.box8010 != 0);
   ApplyManual(dlg, s.range.manual != 0);
@@ -68,11 +69,27 @@ void StartScale(win::HWND dlg, ScaleState& s) {
   s.started = true;
 }
 
+// A value field: the value it opened with while its text is as shown (so
+// that a value no text reads back, NaN, stays), else the number typed.
+std::optional<double> ReadValue(win::HWND dlg, int field, int label, const std::string& shown, double value) {
+  if (win::GetDlgItemText(dlg, field) == shown) return value;
+  return ReadNumberField(dlg, field, label);
+}
+
 win::INT_PTR CommandScale(win::HWND dlg, ScaleState& s, int id, unsigned code) {
   using namespace scale;
-  if (id == win::IDOK || id == win::IDCANCEL) {
-    s.range.first = ReadDecimal(FieldText(dlg, kFirstField, kValueLimit));
-    s.range.second = ReadDecimal(FieldText(dlg, kSecondField, kValueLimit));
+  if (id == win::IDCANCEL) {
+    win::EndDialog(dlg, id);
+    return 1;
+  }
+  if (id == win::IDOK) {
+    // A field that holds no number keeps the dialog open.
+    const auto first = ReadValue(dlg, kFirstField, kFromLabel, s.first_shown, s.range.first);
+    if (!first) return 1;
+    const auto second = ReadValue(dlg, kSecondField, kToLabel, s.second_shown, s.range.second);
+    if (!second) return 1;
+    s.range.first = *first;
+    s.range.second = *second;
     s.box8009 = static_cast<short>(Checked(dlg, kReverseBox));
     s.box8010 = static_cast<short>(Checked(dlg, kLogarithmicBox));
     win::EndDialog(dlg, id);

@@ -2,6 +2,7 @@
 #include "hosts/hrapp/output.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -16,11 +17,12 @@ using automation::VarType;
 
 namespace {
 
-// A Double with 15 significant digits, a Single with 7, as automation shows them.
+// A Double with 15 significant digits, a Single with 7, as automation shows
+// them, with a point whatever the process's locale.
 std::string Number(double x, int digits = 15) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.*g", digits, x);
-  return text;
+  auto [end, ec] = std::to_chars(text, text + sizeof text, x, std::chars_format::general, digits);
+  return ec == std::errc() ? std::string(text, end) : std::string();
 }
 
 std::string DateText(automation::Date d) {

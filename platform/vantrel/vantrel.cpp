@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -35,26 +34,42 @@ constexpr std::array<Format, 10> kFormats{{
     {"0.00E+00", Style::Scientific, 2},
 }};
 
+// printf's %.*f, %.*e and %.*g as in the C locale, whatever the process's
+// locale: a formatted number is data (a chart's label, a file), never "2,5".
 template <class Number>
-std::string Printf(const char* pattern, int decimals, Number value) {
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, pattern, decimals, value);
-  return buffer;
+std::string Printed(Number value, std::chars_format style, int precision) {
+  std::array<char, 512> buffer{};
+  auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, style, precision);
+  return ec == std::errc() ? std::string(buffer.data(), end) : std::string();
+}
+
+// %.*E
+template <class Number>
+std::string Scientific(Number value, int precision) {
+  std::string text = Printed(value, std::chars_format::scientific, precision);
+  std::replace(text.begin(), text.end(), 'e', 'E');
+  return text;
+}
+
+bool ReadsBackAs(const std::string& text, double value) {
+  double read = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read);
+  return ec == std::errc() && read == value;
 }
 
 // Up to 15 significant digits, more (to 17) when 15 would not read back as
 // the same number; fewer when the text would not fit the limit.
 std::string General(double value, std::size_t limit) {
   for (int digits = 15; digits <= 17; ++digits) {
-    std::string s = Printf("%.*g", digits, value);
+    std::string s = Printed(value, std::chars_format::general, digits);
     if (s.size() > limit) break;
-    if (std::strtod(s.c_str(), nullptr) == value) return s;
+    if (ReadsBackAs(s, value)) return s;
   }
   for (int digits = 15; digits >= 1; --digits) {
-    std::string s = Printf("%.*g", digits, value);
+    std::string s = Printed(value, std::chars_format::general, digits);
     if (s.size() <= limit) return s;
   }
-  return Printf("%.*e", 0, value).substr(0, limit);
+  return Printed(value, std::chars_format::scientific, 0).substr(0, limit);
 }
 
 std::string Group(const std::string& fixed) {
@@ -77,15 +92,15 @@ long double Percent(double value) { return static_cast<long double>(value) * 100
 std::string Styled(double value, const Format& f) {
   switch (f.style) {
     case Style::General: return General(value, kFormatTextSize - 1);
-    case Style::Fixed: return Printf("%.*f", f.decimals, value);
-    case Style::Grouped: return Group(Printf("%.*f", f.decimals, value));
+    case Style::Fixed: return Printed(value, std::chars_format::fixed, f.decimals);
+    case Style::Grouped: return Group(Printed(value, std::chars_format::fixed, f.decimals));
     case Style::Currency: {
-      std::string digits = Group(Printf("%.*f", f.decimals, std::fabs(value)));
+      std::string digits = Group(Printed(std::fabs(value), std::chars_format::fixed, f.decimals));
       bool negative = value < 0 && digits.find_first_not_of("0.,") != std::string::npos;
       return negative ? "($" + digits + ")" : "$" + digits;
     }
-    case Style::Percent: return Printf("%.*Lf", f.decimals, Percent(value)) + "%";
-    case Style::Scientific: return Printf("%.*E", f.decimals, value);
+    case Style::Percent: return Printed(Percent(value), std::chars_format::fixed, f.decimals) + "%";
+    case Style::Scientific: return Scientific(value, f.decimals);
   }
   return {};
 }
@@ -117,7 +132,7 @@ std::string FormatNumber(double value, int format) {
   // A number too long for the caller's buffer is written in scientific form
   // instead (a percentage still as a percentage).
   if (text.size() > kFormatTextSize - 1)
-    text = f.style == Style::Percent ? Printf("%.*LE", 6, Percent(value)) + "%" : Printf("%.*E", 6, value);
+    text = f.style == Style::Percent ? Scientific(Percent(value), 6) + "%" : Scientific(value, 6);
   return text;
 }
 

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPointer>
@@ -543,6 +544,14 @@ void Dialog::PressHelp() {
     info.item = this;
   }
   Deliver(this, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+void Edit::inputMethodEvent(QInputMethodEvent* e) {
+  if (isReadOnly()) {
+    e->ignore();
+    return;
+  }
+  QLineEdit::inputMethodEvent(e);
 }
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), WindowHandle(this, WindowKind::Control) {

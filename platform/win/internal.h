@@ -328,6 +328,9 @@ class QV_EXPORT Edit final : public QLineEdit, public WindowHandle {
 
  protected:
   void paintEvent(QPaintEvent* e) override;  // selected text with its accents whole (text_room.cpp)
+  // Read-only, it takes no composed text either (a dead key and a letter),
+  // which Qt commits into a read-only line edit.
+  void inputMethodEvent(QInputMethodEvent* e) override;
 };
 
 class QV_EXPORT ComboBox final : public QComboBox, public WindowHandle {

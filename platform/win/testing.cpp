@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -270,6 +271,22 @@ bool Type(HWND dialog, int id, std::string_view text) {
   e->setFocus();
   e->setText(detail::Q(text));
   detail::Notify(e, EN_CHANGE);
+  return Step(dialog);
+}
+
+bool Compose(HWND dialog, int id, std::string_view text) {
+  WindowHandle* h = Reachable(dialog, id);
+  if (!h || h->control != ControlKind::Edit) return false;
+  QPointer<QWidget> e = h->widget;
+  e->setFocus();
+  // The dead key's accent shows first, then the input method commits the letter.
+  QInputMethodEvent accent(QStringLiteral("\u00b4"), {});
+  QApplication::sendEvent(e, &accent);
+  if (e) {
+    QInputMethodEvent commit;
+    commit.setCommitString(detail::Q(text));
+    QApplication::sendEvent(e, &commit);
+  }
   return Step(dialog);
 }
 

@@ -108,6 +108,7 @@ enum class Key { Enter, Escape, F1, Space, Tab, Up, Down, Left, Right, Home, End
 // hidden, disabled, not that kind, index out of range).
 bool Click(HWND dialog, int id);
 bool Type(HWND dialog, int id, std::string_view text);  // replaces an edit's text, as typing does
+bool Compose(HWND dialog, int id, std::string_view text);  // a dead key, then the input method's text, into an edit
 bool SelectItem(HWND dialog, int id, int index);         // list or combo entry
 bool DoubleClickItem(HWND dialog, int id, int index);    // list entry
 bool PressKey(HWND window, Key key);                     // to the control with the focus

@@ -52,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "result=1 boxes=1,0,1 mode=1 counts=2,3,4\n"},
         HostCase{"DLOG_ScaleRange", {"1", "2.5", "-1", "0", "0", "0", "0", "1"}, true,
                  "result=1 manual=1 first=-1 second=2.5 choice=0 box8010=0 box8009=0\n"},
+        // The arguments in the C convention, whatever LANG is (the user_locale run).
+        HostCase{"DLOG_ScaleRange", {"1", "2.5", "1234.5"}, true,
+                 "result=1 manual=1 first=2.5 second=1234.5 choice=0 box8010=0 box8009=0\n"},
         HostCase{"DLOG_NumberFormat", {"5"}, true, "result=1 format=1\n"},
         HostCase{"DLOG_AxisSplit", {"0,1", "3"}, true, "result=1 axes=0,1\n"},
         HostCase{"DLOG_HistIntv", {"1", "4"}, true, "result=1 mode=1 count=4\n"},

@@ -6,12 +6,19 @@
 #include "platform/vantrel/vantrel.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
+#include "platform/win/locale_numbers.h"
 #include "platform/win/multiselect_list.h"
 #include "tests/kestrin/kestrin_fixture.h"
+#include "tests/support/process_locale.h"
+
+#include <QLocale>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,28 +124,187 @@ TEST_F(KestrinTest, ScaleRangeOkAtOnceGivesTheValuesBackExactly) {
   }
 }
 
-TEST_F(KestrinTest, ScaleRangeReadsItsFieldsAsDecimals) {
-  struct Case {
-    const char* typed;
-    double value;  // both fields read whole, up to 63 characters
-  };
-  for (Case c : {Case{"12.5", 12.5}, Case{"  -3e2x", -300}, Case{"abc", 0}, Case{"", 0}, Case{"1,5", 1},
-                 Case{"inf", 0}, Case{"nan", 0}, Case{".5", 0.5}, Case{"+4", 4}, Case{"0x10", 0},
-                 Case{"1.05", 1.05}, Case{"8.8", 8.8}, Case{"-18.5", -18.5},
-                 Case{"1234567890123456789012345", 1234567890123456789012345.0},
-                 Case{"0.00000000000000000000000000000000000012", 1.2e-37}}) {
-    Scale s = MakeScale(1, 0, 0);
+// A user of one locale: Qt's, which the dialogs show and read numbers in,
+// and the C library's, which Qt sets from LANG.
+class LocaleUser {
+ public:
+  explicit LocaleUser(const char* locale) : process_(locale) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(locale).section('.', 0, 0)));
+  }
+  ~LocaleUser() { QLocale::setDefault(qt_was_); }
+  LocaleUser(const LocaleUser&) = delete;
+  LocaleUser& operator=(const LocaleUser&) = delete;
+
+ private:
+  qvtest::ProcessLocale process_;
+  QLocale qt_was_;
+};
+
+// What a user of a locale types into both value fields: read whole, or
+// refused (nullopt) with a message naming the first field, the dialog open.
+struct Typed {
+  const char* text;
+  std::optional<double> value;
+};
+
+struct Convention {
+  const char* locale;
+  std::vector<Typed> typed;
+  std::vector<const char*> samples;  // the number format's sample, format by format
+};
+
+const std::vector<Convention> kConventions{
+    {"pt_BR.UTF-8",
+     {{"1,5", 1.5},
+      {"1.234,56", 1234.56},
+      {"-1.234.567,5", -1234567.5},
+      {" 12,5 ", 12.5},
+      {"0,00000000000000000000000000000000000012", 1.2e-37},
+      {"1234567890123456789012345", 1234567890123456789012345.0},
+      {"-2,5E3", -2500},
+      {"1.5", std::nullopt},
+      {"1,5x", std::nullopt},
+      {"1.23,4", std::nullopt},
+      {"1,2,3", std::nullopt},
+      {"abc", std::nullopt},
+      {"", std::nullopt},
+      {"inf", std::nullopt},
+      {"nan", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1e999", std::nullopt}},
+     {"23432,789", "23433", "23432,8", "23432,79", "23.433", "23.432,79", "$23.432,79", "2343279%", "2343278,90%",
+      "2,34E+04"}},
+    {"C",
+     {{"1.5", 1.5},
+      {"1,234.56", 1234.56},
+      {" 12.5 ", 12.5},
+      {"-2.5E3", -2500},
+      {"1,5", std::nullopt},
+      {"1.234,56", std::nullopt},
+      {"1.5x", std::nullopt},
+      {"abc", std::nullopt},
+      {"", std::nullopt}},
+     {"23432.789", "23433", "23432.8", "23432.79", "23,433", "23,432.79", "$23,432.79", "2343279%", "2343278.90%",
+      "2.34E+04"}},
+};
+
+void PrintTo(const Convention& c, std::ostream* out) { *out << c.locale; }
+
+class InLocale : public KestrinTest, public ::testing::WithParamInterface<Convention> {};
+
+TEST_P(InLocale, ScaleRangeShowsAndReadsTheValuesAsTheUserDoes) {
+  LocaleUser user_locale(GetParam().locale);
+  Scale s = MakeScale(1, 2.5, 1234.5);
+  std::string first, second;
+  t::User user;
+  user.OnDialog([&](win::HWND dlg) {
+    first = t::Text(dlg, 8006);
+    second = t::Text(dlg, 8005);
+    t::PressKey(dlg, t::Key::Enter);
+  });
+  ASSERT_EQ(CallScale(s), 1);
+  double first_value = s.range.first, second_value = s.range.second;  // copies: the record is packed
+  EXPECT_EQ(first_value, 2.5);
+  EXPECT_EQ(second_value, 1234.5);
+  // Typed back as shown, the values read the same.
+  s = MakeScale(1, 0, 0);
+  user.OnDialog([&](win::HWND dlg) {
+    EXPECT_TRUE(t::Type(dlg, 8006, first));
+    EXPECT_TRUE(t::Type(dlg, 8005, second));
+    t::PressKey(dlg, t::Key::Enter);
+  });
+  ASSERT_EQ(CallScale(s), 1);
+  first_value = s.range.first;
+  second_value = s.range.second;
+  EXPECT_EQ(first_value, 2.5) << first;
+  EXPECT_EQ(second_value, 1234.5) << second;
+  EXPECT_TRUE(user.message_boxes().empty());
+}
+
+TEST_P(InLocale, ScaleRangeReadsATypedNumberWholeOrRefusesIt) {
+  LocaleUser user_locale(GetParam().locale);
+  for (const Typed& c : GetParam().typed) {
+    Scale s = MakeScale(1, 7, 8);
+    bool focus_on_field = false;
     t::User user;
     user.OnDialog([&](win::HWND dlg) {
-      EXPECT_TRUE(t::Type(dlg, 8006, c.typed));
-      EXPECT_TRUE(t::Type(dlg, 8005, c.typed));
+      EXPECT_TRUE(t::Type(dlg, 8006, c.text));
+      EXPECT_TRUE(t::Type(dlg, 8005, c.text));
+      t::PressKey(dlg, t::Key::Enter);
+      if (user.message_boxes().empty()) return;
+      // Refused: the dialog is still open, on the field, and takes a number.
+      focus_on_field = t::HasFocus(dlg, 8006);
+      EXPECT_TRUE(t::Type(dlg, 8006, "3"));
+      EXPECT_TRUE(t::Type(dlg, 8005, "4"));
       t::PressKey(dlg, t::Key::Enter);
     });
-    ASSERT_EQ(CallScale(s), 1);
-    double first = s.range.first, second = s.range.second;
-    EXPECT_DOUBLE_EQ(first, c.value) << c.typed;
-    EXPECT_DOUBLE_EQ(second, c.value) << c.typed;
+    ASSERT_EQ(CallScale(s), 1) << c.text;
+    double first = s.range.first, second = s.range.second;  // copies: the record is packed
+    if (c.value) {
+      EXPECT_DOUBLE_EQ(first, *c.value) << c.text;
+      EXPECT_DOUBLE_EQ(second, *c.value) << c.text;
+      EXPECT_TRUE(user.message_boxes().empty()) << c.text << ": " << user.message_boxes().front().text;
+    } else {
+      EXPECT_EQ(first, 3) << c.text;
+      EXPECT_EQ(second, 4) << c.text;
+      EXPECT_TRUE(focus_on_field) << c.text;
+      ASSERT_EQ(user.message_boxes().size(), 1u) << c.text;
+      const win::MessageBoxRequest& box = user.message_boxes()[0];
+      EXPECT_TRUE(box.text.starts_with("From: \"" + std::string(c.text) + "\" is not a number")) << box.text;
+      EXPECT_EQ(box.caption, "Scale Range");
+      EXPECT_EQ(box.style, win::MB_ICONERROR);
+    }
   }
+}
+
+TEST_P(InLocale, NumberFormatSampleShowsThePatternsNumber) {
+  LocaleUser user_locale(GetParam().locale);
+  std::vector<std::string> samples;
+  t::User user;
+  user.OnDialog([&](win::HWND dlg) {
+    for (int i = 0; i < t::Count(dlg, 8000); ++i) {
+      EXPECT_TRUE(t::SelectItem(dlg, 8000, i));
+      samples.push_back(t::Text(dlg, 8001));
+    }
+    t::PressKey(dlg, t::Key::Escape);
+  });
+  short format = 1;
+  DLOG_NumberFormat(&format);
+  EXPECT_EQ(samples, std::vector<std::string>(GetParam().samples.begin(), GetParam().samples.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, InLocale, ::testing::ValuesIn(kConventions), [](const auto& info) {
+  return std::string(info.param.locale).substr(0, 5) == "pt_BR" ? std::string("Brazil") : std::string("C");
+});
+
+TEST_F(KestrinTest, ScaleRangeNamesTheSecondFieldWhenOnlyItHoldsNoNumber) {
+  Scale s = MakeScale(1, 7, 8);
+  t::User user;
+  user.OnDialog([&](win::HWND dlg) {
+    EXPECT_TRUE(t::Type(dlg, 8005, "x"));
+    t::PressKey(dlg, t::Key::Enter);
+    EXPECT_TRUE(t::HasFocus(dlg, 8005));
+    EXPECT_TRUE(t::Type(dlg, 8005, "9"));
+    t::PressKey(dlg, t::Key::Enter);
+  });
+  ASSERT_EQ(CallScale(s), 1);
+  double first = s.range.first, second = s.range.second;
+  EXPECT_EQ(first, 7);
+  EXPECT_EQ(second, 9);
+  ASSERT_EQ(user.message_boxes().size(), 1u);
+  EXPECT_TRUE(user.message_boxes()[0].text.starts_with("To: \"x\" is not a number")) << user.message_boxes()[0].text;
+}
+
+// A value no text reads back stays as it came while its field is untouched.
+TEST_F(KestrinTest, ScaleRangeKeepsAnUntouchedValueNoTextReads) {
+  Scale s = MakeScale(1, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity());
+  t::User user;
+  user.OnDialog([](win::HWND dlg) { t::PressKey(dlg, t::Key::Enter); });
+  ASSERT_EQ(CallScale(s), 1);
+  double first = s.range.first, second = s.range.second;
+  EXPECT_TRUE(std::isnan(first));
+  EXPECT_EQ(second, std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(user.message_boxes().empty());
 }
 
 TEST_F(KestrinTest, ScaleRangeRadiosAndBoxes) {
@@ -201,7 +367,7 @@ TEST_F(KestrinTest, NumberFormatOpensOnTheFirstFormat) {
     EXPECT_EQ(format, 1) << start;
     EXPECT_EQ(names, FormatNames());
     EXPECT_EQ(selected, 0);
-    EXPECT_EQ(sample, vantrel::FormatNumber(23432.789, 1));
+    EXPECT_EQ(sample, win::LocaleNumberText(vantrel::FormatNumber(23432.789, 1)));
     EXPECT_FALSE(help_button);
     EXPECT_TRUE(host_.help.empty());
   }
@@ -228,7 +394,7 @@ TEST_F(KestrinTest, NumberFormatSampleFollowsTheSelection) {
       }
     });
     EXPECT_EQ(DLOG_NumberFormat(&format), c.ok ? 1 : 0);
-    EXPECT_EQ(sample, vantrel::FormatNumber(23432.789, c.select + 1));
+    EXPECT_EQ(sample, win::LocaleNumberText(vantrel::FormatNumber(23432.789, c.select + 1)));
     EXPECT_EQ(format, c.format);
     EXPECT_EQ(user.left_open(), 0);
   }

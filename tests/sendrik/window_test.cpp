@@ -658,6 +658,21 @@ TEST_F(Window, AllScriptsRunsTheNumberedSeries) {
   Close();
 }
 
+// A dead key and a letter in the read-only fields change nothing the run uses.
+TEST_F(Window, TheReadOnlyFieldsTakeNoComposedText) {
+  Db();
+  const std::string script = folder.Write("Script0007.spt", "INSERT INTO sendrik_itens VALUES (7)\n").string();
+  ChooseDataSource(kDsn);
+  ChooseScript(script);
+  for (const int id : {ids::kTxtConexao, ids::kTxtScript}) EXPECT_TRUE(ui::Compose(main, id, "é")) << id;
+  EXPECT_EQ(ui::Text(main, ids::kTxtConexao), kDsn);
+  EXPECT_EQ(ui::Text(main, ids::kTxtScript), script);
+  ASSERT_TRUE(ui::Click(main, ids::kCmdAtualizar));
+  EXPECT_THAT(Items(), ElementsAre("7"));
+  EXPECT_THAT(BoxTexts(), ElementsAre("Atualização concluída com sucesso!"));
+  Close();
+}
+
 TEST_F(Window, EmptyFieldsAreReportedAndTheCloseBoxEnds) {
   ASSERT_TRUE(ui::Click(main, ids::kCmdAtualizar));
   ASSERT_TRUE(ui::Click(main, ids::kOptTodosScript));

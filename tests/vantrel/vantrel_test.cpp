@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vantrel/vantrel.h"
+#include "tests/support/process_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,14 @@ struct FormatCase {
 class StdFormats : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(StdFormats, FormatsTheValue) {
+  char text[64];
+  StdFormat(GetParam().value, GetParam().format, text);
+  EXPECT_STREQ(text, GetParam().text);
+}
+
+// The same texts in the Brazilian locale: a formatted number is data.
+TEST_P(StdFormats, FormatsTheValueWhateverTheProcessLocale) {
+  qvtest::ProcessLocale brazil("pt_BR.UTF-8");
   char text[64];
   StdFormat(GetParam().value, GetParam().format, text);
   EXPECT_STREQ(text, GetParam().text);

@@ -49,6 +49,11 @@ dialog "WithDefault" {
 dialog 77 {
   size 50 20
 }
+dialog "Fields" {
+  size 100 40
+  edit 120 "open" 4 4 90 12
+  edit 121 "fixed" 4 20 90 12 readonly
+}
 dialog "DisabledDefault" {
   size 100 40
   button 113 "Go" 4 4 40 14 default disabled
@@ -319,6 +324,27 @@ TEST_F(Dialogs, EditChangeComesFromTypingAndFromSettingText) {
   int changes = 0;
   for (const Message& m : seen_) changes += m.id == 106 && m.code == EN_CHANGE;
   EXPECT_EQ(changes, 2);
+}
+
+// A dead key and a letter come as input-method text, which Qt would commit
+// into a read-only line edit as well.
+TEST_F(Dialogs, ComposedTextGoesOnlyIntoWritableEdits) {
+  struct Case {
+    int id;
+    const char* after;
+  };
+  for (const Case c : {Case{120, "é"}, Case{121, "fixed"}}) {  // the first field opens all selected
+    t::User user;
+    user.OnDialog([&](HWND dlg) {
+      EXPECT_TRUE(t::Compose(dlg, c.id, "é"));
+      EXPECT_EQ(t::Text(dlg, c.id), c.after);
+      EndDialog(dlg, IDOK);
+    });
+    Open("Fields");
+    EXPECT_EQ(Saw(WM_COMMAND, 120, EN_CHANGE), c.id == 120) << c.id;
+    EXPECT_FALSE(Saw(WM_COMMAND, 121, EN_CHANGE));
+    seen_.clear();
+  }
 }
 
 TEST_F(Dialogs, ComboSelectionNotifiesOnlyTheUsersChoice) {
