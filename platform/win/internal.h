@@ -349,6 +349,9 @@ class QV_EXPORT ListBox final : public QListWidget, public WindowHandle {
  public:
   explicit ListBox(QWidget* parent) : QListWidget(parent), WindowHandle(this, WindowKind::Control) {}
   bool programmatic = false;  // set while the layer changes the selection
+  // Tells a screen reader of the current item as focused, once the list has
+  // the focus (Qt tells only of the list then).
+  void AnnounceCurrentItem();
 
  protected:
   // While focused, the dotted frame on the current item (the first when
