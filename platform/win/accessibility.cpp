@@ -69,13 +69,15 @@ bool IsSwitch(const WindowHandle* c) {
 
 // The label of a field: the control right before it in the template, when
 // that is a static with text or a check box or radio (the switch that turns
-// the field on); a field right after another field shares its label.
+// the field on); a field right after another field shares its label. A label
+// that its program hid is passed over (two labels in one place, one shown).
 WindowHandle* LabelOf(WindowHandle* field) {
   if (!field->owner_window || !IsField(field)) return nullptr;
   std::vector<WindowHandle*> all = Ordered(field->owner_window);
   auto at = std::find(all.begin(), all.end(), field);
   while (at != all.begin() && at != all.end()) {
     WindowHandle* before = *--at;
+    if ((before->control == ControlKind::Static || IsSwitch(before)) && before->widget->isHidden()) continue;
     if (before->control == ControlKind::Static)
       return LabelText(static_cast<StaticText*>(before)->raw).isEmpty() ? nullptr : before;
     if (IsSwitch(before)) return ShownText(before).isEmpty() ? nullptr : before;
@@ -180,6 +182,30 @@ class ItemAccessible final : public QAccessibleInterface {
   }
   QPointer<QWidget> list_;
   int index_;
+};
+
+// Where a window tells a screen reader of a change that no control shows
+// (what a command did to many): a notification, an empty child of the window
+// that is shown for each message, which the screen reader speaks.
+class Notice final : public QWidget {
+ public:
+  explicit Notice(QWidget* window) : QWidget(window) {
+    setObjectName(kNotice);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+  }
+  static Notice* Of(QWidget* window) {
+    return static_cast<Notice*>(window->findChild<QWidget*>(kNotice, Qt::FindDirectChildrenOnly));
+  }
+  void Tell(const QString& message) {
+    hide();
+    setAccessibleName(message);
+    show();  // announced as shown
+  }
+
+ private:
+  static constexpr const char* kNotice = "qv-accessible-notice";
 };
 
 QAccessible::Role RoleOf(const WindowHandle* h) {
@@ -467,6 +493,7 @@ bool NeedsOwnInterface(const WindowHandle* h) {
 }
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (auto* notice = dynamic_cast<Notice*>(object)) return new QAccessibleWidget(notice, QAccessible::Notification);
   auto* w = qobject_cast<QWidget*>(object);
   WindowHandle* h = w ? HandleOf(w) : nullptr;
   if (!h || h->widget != w) return nullptr;
@@ -495,7 +522,26 @@ void WatchEntry(QComboBox* combo) {
 
 void NameFromLabel(WindowHandle* field, WindowHandle* label) {
   if (field->widget->property(kNamedByProgram).toBool()) return;
-  field->widget->setAccessibleName(label ? ShownText(label) : QString());
+  if (QString name = label ? ShownText(label) : QString(); field->widget->accessibleName() != name)
+    field->widget->setAccessibleName(name);  // announces the change
+}
+
+// Names each field of the window by its label. Qt's own interfaces of lists
+// find that label as its buddy (a label whose text shows an "&" would take
+// Alt and that key from the dialog manager: it stays without).
+void NameFields(WindowHandle* window) {
+  std::vector<WindowHandle*> all = Ordered(window);
+  for (WindowHandle* c : all) {
+    if (!IsField(c)) continue;
+    WindowHandle* label = LabelOf(c);
+    NameFromLabel(c, label);
+    for (WindowHandle* other : all)
+      if (auto* l = dynamic_cast<StaticText*>(other); l && other != label && l->buddy() == c->widget)
+        l->setBuddy(nullptr);
+    if (!label || label->control != ControlKind::Static) continue;
+    auto* l = static_cast<StaticText*>(label);
+    if (!l->buddy() && !l->text().contains('&')) l->setBuddy(c->widget);
+  }
 }
 
 }  // namespace
@@ -514,16 +560,8 @@ void InstallAccessibility(WindowHandle* window) {
   for (WindowHandle* c : Ordered(window)) {
     if (GroupBox* group = GroupOf(c)) c->widget->setAccessibleDescription(LabelText(S(group->title())));
     if (c->control == ControlKind::ComboBox) WatchEntry(static_cast<QComboBox*>(c->widget));
-    if (!IsField(c)) continue;
-    WindowHandle* label = LabelOf(c);
-    NameFromLabel(c, label);
-    // Qt's own interfaces of edits and lists find their label as its buddy
-    // (a label whose text shows an "&" would take Alt and that key from the
-    // dialog manager: it stays without).
-    if (!label || label->control != ControlKind::Static) continue;
-    auto* l = static_cast<StaticText*>(label);
-    if (!l->buddy() && !l->text().contains('&')) l->setBuddy(c->widget);
   }
+  NameFields(window);
 }
 
 void LabelTextChanged(WindowHandle* label) {
@@ -532,6 +570,13 @@ void LabelTextChanged(WindowHandle* label) {
   // A shown "&" would make Qt take a key for the buddy: the label lets it go.
   if (auto* l = static_cast<StaticText*>(label); l->buddy() && l->text().contains('&')) l->setBuddy(nullptr);
   for (WindowHandle* field : FieldsOf(label)) NameFromLabel(field, label);
+}
+
+void ShownChanged(WindowHandle* control) {
+  // A label shown or hidden: the fields take the labels now shown.
+  if (control->control != ControlKind::Static && !IsSwitch(control)) return;
+  if (!control->owner_window || !control->owner_window->widget->property(kInstalled).toBool()) return;
+  NameFields(control->owner_window);
 }
 
 void GroupTitleChanged(WindowHandle* group) {
@@ -664,6 +709,15 @@ bool SetAccessibleItems(HWND list, std::span<const AccessibleItem> items) {
   data->items.assign(items.begin(), items.end());
   for (int i = 0; i < static_cast<int>(items.size()); ++i)
     data->ids.push_back(QAccessible::registerAccessibleInterface(new detail::ItemAccessible(h->widget, i)));
+  return true;
+}
+
+bool AnnounceChange(HWND window, std::string_view message) {
+  WindowHandle* h = detail::Live(window);
+  if (!h || h->kind == WindowKind::Control) return false;
+  detail::Notice* notice = detail::Notice::Of(h->widget);
+  if (!notice) notice = new detail::Notice(h->widget);  // a child of the window
+  notice->Tell(detail::Q(message));
   return true;
 }
 

@@ -170,6 +170,8 @@ void InstallAccessibleFactory();
 // A static's text or a group box's title was set: what it names follows.
 void LabelTextChanged(WindowHandle* label);
 void GroupTitleChanged(WindowHandle* group);
+// A control was shown or hidden: a label hidden names no field.
+void ShownChanged(WindowHandle* control);
 // A list whose entries are cut at its edge: a screen reader reads each as far
 // as it shows (not the blanks and the text beyond the edge).
 class ListBox;
