@@ -558,6 +558,10 @@ void InstallAccessibility(WindowHandle* window) {
   InstallAccessibleFactory();
   window->widget->setProperty(kInstalled, true);
   for (WindowHandle* c : Ordered(window)) {
+    // An interface Qt made while the control was being made gives way to the layer's.
+    if (QAccessibleInterface* made = QAccessible::isActive() ? QAccessible::queryAccessibleInterface(c->widget) : nullptr;
+        made && NeedsOwnInterface(c) && !dynamic_cast<ControlAccessible*>(made))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     if (GroupBox* group = GroupOf(c)) c->widget->setAccessibleDescription(LabelText(S(group->title())));
     if (c->control == ControlKind::ComboBox) WatchEntry(static_cast<QComboBox*>(c->widget));
   }
