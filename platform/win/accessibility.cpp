@@ -559,7 +559,7 @@ void InstallAccessibility(WindowHandle* window) {
   window->widget->setProperty(kInstalled, true);
   for (WindowHandle* c : Ordered(window)) {
     // An interface Qt made while the control was being made gives way to the layer's.
-    if (QAccessibleInterface* made = QAccessible::isActive() ? QAccessible::queryAccessibleInterface(c->widget) : nullptr;
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(c->widget);
         made && NeedsOwnInterface(c) && !dynamic_cast<ControlAccessible*>(made))
       QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     if (GroupBox* group = GroupOf(c)) c->widget->setAccessibleDescription(LabelText(S(group->title())));
