@@ -224,8 +224,9 @@ QAccessible::Role RoleOf(const WindowHandle* h) {
 
 // The layer's controls that Qt's own interfaces misread: radios (Qt takes a
 // radio that is not auto-exclusive for a check box), combo boxes (named by
-// their value), owner-drawn buttons and lists, class windows and statics
-// (no access key), and top-level windows (a "filler").
+// their value), edits (their text cut short by Orca), owner-drawn buttons and
+// lists, class windows and statics (no access key), and top-level windows (a
+// "filler").
 class ControlAccessible : public QAccessibleWidget {
  public:
   ControlAccessible(QWidget* w, WindowHandle* h, QAccessible::Role role) : QAccessibleWidget(w, role), h_(h) {}
