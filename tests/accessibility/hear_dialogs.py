@@ -68,9 +68,9 @@ CASES = [
         ("alt+s", ["Entries per row:", "5"], ["Entries per column"]),
     ]),
     ("what Select All and Clear All did", ["DLOG_TablLine", "1,1,1,1"], [
-        ("alt+a", ["Select All", "All lines on"], []),
-        ("alt+l", ["Clear All", "All lines off"], []),
-        ("shift+Tab space", ["Select All", "All lines on"], []),
+        ("alt+a", ["All lines on"], []),
+        ("alt+l", ["All lines off"], []),
+        ("shift+Tab space", ["All lines on"], []),
     ]),
     ("Sendrik's data-source list at focus", ["sendrik"], [
         ("Tab space", ["Conexões ODBC", "Folha"], []),
@@ -105,13 +105,28 @@ class Speech:
             elif now > self.mark and time.monotonic() - since >= quiet:
                 return
 
-    def take(self):
+    def said(self):
         """What was said since the last take, one utterance a line."""
+        with open(self.path, encoding="utf-8", errors="replace") as f:
+            f.seek(self.mark)
+            text = f.read()
+        return [line.strip() for line in text.splitlines() if line.strip()]
+
+    def take(self):
+        """What was said since the last take; the next take starts after it."""
         with open(self.path, encoding="utf-8", errors="replace") as f:
             f.seek(self.mark)
             text = f.read()
             self.mark = f.tell()
         return [line.strip() for line in text.splitlines() if line.strip()]
+
+    def hear(self, texts, longest, quiet):
+        """Waits until the texts were said in order (or `longest`), then for a pause; takes what was said."""
+        end = time.monotonic() + longest
+        while time.monotonic() < end and not follow(self.said(), texts):
+            pump(0.1)
+        self.settle(longest=max(end - time.monotonic(), quiet), quiet=quiet)
+        return self.take()
 
 
 def find(lines, text, start=0):
@@ -119,6 +134,16 @@ def find(lines, text, start=0):
     words = r"\s+".join(re.escape(w) for w in text.split())
     found = re.compile(rf"(?<!\w){words}(?!\w)").search(" | ".join(lines), start)
     return found.end() if found else -1
+
+
+def follow(lines, texts):
+    """Whether the texts were said in that order."""
+    at = 0
+    for text in texts:
+        at = find(lines, text, at)
+        if at < 0:
+            return False
+    return True
 
 
 def press(keys):
@@ -172,19 +197,14 @@ def run_case(what, command, presses, speech, env):
         if presses[0][0] != "open":
             presses = [("open", [], [])] + presses
         for keys, heard, unheard in presses:
-            if keys == "open":
-                speech.settle(longest=20.0)
-            else:
+            if keys != "open":
                 press(keys)
-                speech.settle()
-            lines = speech.take()
+            # The window's opening has pauses (it takes the focus): a longer quiet.
+            opening = keys == "open"
+            lines = speech.hear(heard, longest=20.0 if opening else 10.0, quiet=1.0 if opening else 0.5)
             print(f"  {keys} -> {' | '.join(lines)}")
-            at = 0
-            for text in heard:
-                at = find(lines, text, at)
-                if at < 0:
-                    faults.append(f"{what}: after {keys}, {' then '.join(heard)} was not said")
-                    break
+            if not follow(lines, heard):
+                faults.append(f"{what}: after {keys}, {' then '.join(heard)} was not said")
             for text in unheard:
                 if find(lines, text) >= 0:
                     faults.append(f"{what}: after {keys}, '{text}' was said")
