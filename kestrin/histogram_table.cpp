@@ -374,6 +374,7 @@ win::INT_PTR CommandLines(win::HWND dlg, LineState& s, int id, unsigned code) {
   if (code != win::BN_CLICKED) return 0;
   if (id == lines::kSelectAll || id == lines::kClearAll) {
     SetAllLines(dlg, s.flags, static_cast<short>(id == lines::kSelectAll));
+    win::AnnounceChange(dlg, id == lines::kSelectAll ? "All lines on" : "All lines off");
     return 1;
   }
   int flag = FlagOfSample(id);

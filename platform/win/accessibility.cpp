@@ -69,13 +69,15 @@ bool IsSwitch(const WindowHandle* c) {
 
 // The label of a field: the control right before it in the template, when
 // that is a static with text or a check box or radio (the switch that turns
-// the field on); a field right after another field shares its label.
+// the field on); a field right after another field shares its label. A label
+// that its program hid is passed over (two labels in one place, one shown).
 WindowHandle* LabelOf(WindowHandle* field) {
   if (!field->owner_window || !IsField(field)) return nullptr;
   std::vector<WindowHandle*> all = Ordered(field->owner_window);
   auto at = std::find(all.begin(), all.end(), field);
   while (at != all.begin() && at != all.end()) {
     WindowHandle* before = *--at;
+    if ((before->control == ControlKind::Static || IsSwitch(before)) && before->widget->isHidden()) continue;
     if (before->control == ControlKind::Static)
       return LabelText(static_cast<StaticText*>(before)->raw).isEmpty() ? nullptr : before;
     if (IsSwitch(before)) return ShownText(before).isEmpty() ? nullptr : before;
@@ -182,11 +184,36 @@ class ItemAccessible final : public QAccessibleInterface {
   int index_;
 };
 
+// Where a window tells a screen reader of a change that no control shows
+// (what a command did to many): a notification, an empty child of the window
+// that is shown for each message, which the screen reader speaks.
+class Notice final : public QWidget {
+ public:
+  explicit Notice(QWidget* window) : QWidget(window) {
+    setObjectName(kNotice);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+  }
+  static Notice* Of(QWidget* window) {
+    return static_cast<Notice*>(window->findChild<QWidget*>(kNotice, Qt::FindDirectChildrenOnly));
+  }
+  void Tell(const QString& message) {
+    hide();
+    setAccessibleName(message);
+    show();  // announced as shown
+  }
+
+ private:
+  static constexpr const char* kNotice = "qv-accessible-notice";
+};
+
 QAccessible::Role RoleOf(const WindowHandle* h) {
   if (h->kind == WindowKind::TopLevel) return QAccessible::Window;
   if (IsRadio(h)) return QAccessible::RadioButton;
   switch (h->control) {
     case ControlKind::ComboBox: return QAccessible::ComboBox;
+    case ControlKind::Edit: return QAccessible::EditableText;
     case ControlKind::ListBox: return QAccessible::List;
     case ControlKind::Button: return QAccessible::Button;
     case ControlKind::Static: return QAccessible::StaticText;
@@ -197,9 +224,10 @@ QAccessible::Role RoleOf(const WindowHandle* h) {
 
 // The layer's controls that Qt's own interfaces misread: radios (Qt takes a
 // radio that is not auto-exclusive for a check box), combo boxes (named by
-// their value), owner-drawn buttons and lists, class windows and statics
-// (no access key), and top-level windows (a "filler").
-class ControlAccessible final : public QAccessibleWidget {
+// their value), edits (their text cut short by Orca), owner-drawn buttons and
+// lists, class windows and statics (no access key), and top-level windows (a
+// "filler").
+class ControlAccessible : public QAccessibleWidget {
  public:
   ControlAccessible(QWidget* w, WindowHandle* h, QAccessible::Role role) : QAccessibleWidget(w, role), h_(h) {}
 
@@ -328,6 +356,127 @@ class ControlAccessible final : public QAccessibleWidget {
   WindowHandle* h_;
 };
 
+// One run of text attributes over the whole text: Qt's line edit reports
+// runs of no length, and Orca cuts what it reads at the end of the last run.
+QString WholeRun(int count, int* start, int* end) {
+  *start = 0;
+  *end = count;
+  return {};
+}
+
+// A combo box's chosen entry as its text: the screen reader reads a combo's
+// value from its text where it finds no selection in it (Qt before 6.5).
+class ComboAccessible final : public ControlAccessible, public QAccessibleTextInterface {
+ public:
+  using ControlAccessible::ControlAccessible;
+  using ControlAccessible::text;
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return ControlAccessible::interface_cast(t);
+  }
+
+  QString text(int start, int end) const override { return Entry().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(Entry().size()); }
+  QString attributes(int, int* start, int* end) const override { return WholeRun(characterCount(), start, end); }
+  // Read only, no caret; while focused the entry is selected, as it shows
+  // highlighted (so the screen reader speaks a new entry, selected text).
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  int selectionCount() const override { return widget()->hasFocus() && characterCount() > 0 ? 1 : 0; }
+  void selection(int index, int* start, int* end) const override {
+    *start = 0;
+    *end = index == 0 && selectionCount() == 1 ? characterCount() : 0;
+  }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+
+ private:
+  QString Entry() const { return static_cast<const QComboBox*>(widget())->currentText(); }
+};
+
+// An edit's text, with its attributes in one run (see WholeRun); otherwise as Qt's own.
+class EditAccessible final : public ControlAccessible,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface {
+ public:
+  using ControlAccessible::ControlAccessible;
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+    return ControlAccessible::interface_cast(t);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return Shown();
+    return ControlAccessible::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = ControlAccessible::state();
+    s.readOnly = Line()->isReadOnly();
+    s.editable = !s.readOnly;
+    s.passwordEdit = Line()->echoMode() != QLineEdit::Normal;
+    s.selectableText = true;
+    return s;
+  }
+
+  QString text(int start, int end) const override { return Shown().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(Shown().size()); }
+  QString attributes(int, int* start, int* end) const override { return WholeRun(characterCount(), start, end); }
+  int cursorPosition() const override { return Line()->cursorPosition(); }
+  void setCursorPosition(int position) override { Line()->setCursorPosition(position); }
+  int selectionCount() const override { return Line()->hasSelectedText() ? 1 : 0; }
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index != 0 || !Line()->hasSelectedText()) return;
+    *start = Line()->selectionStart();
+    *end = Line()->selectionEnd();
+  }
+  void addSelection(int start, int end) override { Line()->setSelection(start, end - start); }
+  void removeSelection(int index) override {
+    if (index == 0) Line()->deselect();
+  }
+  void setSelection(int index, int start, int end) override {
+    if (index == 0) Line()->setSelection(start, end - start);
+  }
+  QRect characterRect(int offset) const override {
+    // From the caret, where Qt says it is on the screen.
+    const QString shown = Shown();
+    if (offset < 0 || offset >= shown.size()) return {};
+    const QFontMetrics metrics(Line()->font());
+    const QRect caret = Line()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int x = caret.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
+                  metrics.horizontalAdvance(shown.left(Line()->cursorPosition()));
+    const QRect box(x, caret.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height());
+    return QRect(Line()->mapToGlobal(box.topLeft()), box.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPoint local = Line()->mapFromGlobal(point);
+    return Line()->rect().contains(local) ? Line()->cursorPositionAt(local) : -1;
+  }
+  void scrollToSubstring(int, int end) override { Line()->setCursorPosition(end); }
+
+  void deleteText(int start, int end) override { Replace(start, end, {}); }
+  void insertText(int offset, const QString& text) override { Replace(offset, offset, text); }
+  void replaceText(int start, int end, const QString& text) override { Replace(start, end, text); }
+
+ private:
+  QLineEdit* Line() const { return static_cast<QLineEdit*>(widget()); }
+  // A password's stars, not the password.
+  QString Shown() const { return Line()->echoMode() == QLineEdit::Normal ? Line()->text() : Line()->displayText(); }
+  void Replace(int start, int end, const QString& text) {
+    if (Line()->isReadOnly() || Line()->echoMode() != QLineEdit::Normal) return;
+    QString now = Line()->text();
+    if (start < 0 || end < start || end > now.size()) return;
+    Line()->setText(now.replace(start, end - start, text));
+  }
+};
+
 bool NeedsOwnInterface(const WindowHandle* h) {
   if (h->kind == WindowKind::TopLevel) return true;
   if (h->kind != WindowKind::Control) return false;
@@ -335,6 +484,7 @@ bool NeedsOwnInterface(const WindowHandle* h) {
     case ControlKind::Radio:
     case ControlKind::AutoRadio:
     case ControlKind::ComboBox:
+    case ControlKind::Edit:
     case ControlKind::Static:
     case ControlKind::Custom: return true;
     case ControlKind::Button:
@@ -344,6 +494,7 @@ bool NeedsOwnInterface(const WindowHandle* h) {
 }
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (auto* notice = dynamic_cast<Notice*>(object)) return new QAccessibleWidget(notice, QAccessible::Notification);
   auto* w = qobject_cast<QWidget*>(object);
   WindowHandle* h = w ? HandleOf(w) : nullptr;
   if (!h || h->widget != w) return nullptr;
@@ -351,12 +502,47 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   // button announces its look) is not known yet: Qt's own interface serves.
   if (h->kind == WindowKind::Control && h->owner_window == nullptr) return nullptr;
   if (!NeedsOwnInterface(h)) return nullptr;
+  if (h->control == ControlKind::ComboBox) return new ComboAccessible(w, h, RoleOf(h));
+  if (h->control == ControlKind::Edit) return new EditAccessible(w, h, RoleOf(h));
   return new ControlAccessible(w, h, RoleOf(h));
+}
+
+// A combo box tells of a new entry as of text put in (its value change alone
+// reaches a screen reader only with Qt's selection interface, 6.5 and later);
+// not of the old entry's removal, which Orca reads as "selection deleted".
+void WatchEntry(QComboBox* combo) {
+  constexpr const char* kWatched = "qv-accessible-entry";
+  if (combo->property(kWatched).toBool()) return;
+  combo->setProperty(kWatched, true);
+  QObject::connect(combo, &QComboBox::currentTextChanged, combo, [combo](const QString& entry) {
+    if (entry.isEmpty()) return;
+    QAccessibleTextInsertEvent insert(combo, 0, entry);
+    QAccessible::updateAccessibility(&insert);
+  });
 }
 
 void NameFromLabel(WindowHandle* field, WindowHandle* label) {
   if (field->widget->property(kNamedByProgram).toBool()) return;
-  field->widget->setAccessibleName(label ? ShownText(label) : QString());
+  if (QString name = label ? ShownText(label) : QString(); field->widget->accessibleName() != name)
+    field->widget->setAccessibleName(name);  // announces the change
+}
+
+// Names each field of the window by its label. Qt's own interfaces of lists
+// find that label as its buddy (a label whose text shows an "&" would take
+// Alt and that key from the dialog manager: it stays without).
+void NameFields(WindowHandle* window) {
+  std::vector<WindowHandle*> all = Ordered(window);
+  for (WindowHandle* c : all) {
+    if (!IsField(c)) continue;
+    WindowHandle* label = LabelOf(c);
+    NameFromLabel(c, label);
+    for (WindowHandle* other : all)
+      if (auto* l = dynamic_cast<StaticText*>(other); l && other != label && l->buddy() == c->widget)
+        l->setBuddy(nullptr);
+    if (!label || label->control != ControlKind::Static) continue;
+    auto* l = static_cast<StaticText*>(label);
+    if (!l->buddy() && !l->text().contains('&')) l->setBuddy(c->widget);
+  }
 }
 
 }  // namespace
@@ -373,17 +559,14 @@ void InstallAccessibility(WindowHandle* window) {
   InstallAccessibleFactory();
   window->widget->setProperty(kInstalled, true);
   for (WindowHandle* c : Ordered(window)) {
+    // An interface Qt made while the control was being made gives way to the layer's.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(c->widget);
+        made && NeedsOwnInterface(c) && !dynamic_cast<ControlAccessible*>(made))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     if (GroupBox* group = GroupOf(c)) c->widget->setAccessibleDescription(LabelText(S(group->title())));
-    if (!IsField(c)) continue;
-    WindowHandle* label = LabelOf(c);
-    NameFromLabel(c, label);
-    // Qt's own interfaces of edits and lists find their label as its buddy
-    // (a label whose text shows an "&" would take Alt and that key from the
-    // dialog manager: it stays without).
-    if (!label || label->control != ControlKind::Static) continue;
-    auto* l = static_cast<StaticText*>(label);
-    if (!l->buddy() && !l->text().contains('&')) l->setBuddy(c->widget);
+    if (c->control == ControlKind::ComboBox) WatchEntry(static_cast<QComboBox*>(c->widget));
   }
+  NameFields(window);
 }
 
 void LabelTextChanged(WindowHandle* label) {
@@ -392,6 +575,13 @@ void LabelTextChanged(WindowHandle* label) {
   // A shown "&" would make Qt take a key for the buddy: the label lets it go.
   if (auto* l = static_cast<StaticText*>(label); l->buddy() && l->text().contains('&')) l->setBuddy(nullptr);
   for (WindowHandle* field : FieldsOf(label)) NameFromLabel(field, label);
+}
+
+void ShownChanged(WindowHandle* control) {
+  // A label shown or hidden: the fields take the labels now shown.
+  if (control->control != ControlKind::Static && !IsSwitch(control)) return;
+  if (!control->owner_window || !control->owner_window->widget->property(kInstalled).toBool()) return;
+  NameFields(control->owner_window);
 }
 
 void GroupTitleChanged(WindowHandle* group) {
@@ -437,6 +627,29 @@ void NameItemsAsShown(ListBox* list) {
   NameAsShown(list, 0, list->count() - 1);
 }
 
+
+void ListBox::AnnounceCurrentItem() {
+  // After Qt's own focus event for the list, which would otherwise come last.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!hasFocus() || !QAccessible::isActive()) return;
+        int child = -1;
+        if (Items* items = ItemsOf(this)) {
+          child = items->current;
+        } else if (QListWidgetItem* item = currentItem()) {
+          QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+          QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+          if (QAccessibleInterface* cell = table ? table->cellAt(row(item), 0) : nullptr)
+            child = list->indexOfChild(cell);
+        }
+        if (child < 0) return;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(child);
+        QAccessible::updateAccessibility(&focus);
+      },
+      Qt::QueuedConnection);
+}
 
 void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
   if (HasAccessibleItems(this))
@@ -501,6 +714,15 @@ bool SetAccessibleItems(HWND list, std::span<const AccessibleItem> items) {
   data->items.assign(items.begin(), items.end());
   for (int i = 0; i < static_cast<int>(items.size()); ++i)
     data->ids.push_back(QAccessible::registerAccessibleInterface(new detail::ItemAccessible(h->widget, i)));
+  return true;
+}
+
+bool AnnounceChange(HWND window, std::string_view message) {
+  WindowHandle* h = detail::Live(window);
+  if (!h || h->kind == WindowKind::Control) return false;
+  detail::Notice* notice = detail::Notice::Of(h->widget);
+  if (!notice) notice = new detail::Notice(h->widget);  // a child of the window
+  notice->Tell(detail::Q(message));
   return true;
 }
 

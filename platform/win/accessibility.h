@@ -41,4 +41,9 @@ QV_EXPORT bool SetAccessibleItems(HWND list, std::span<const AccessibleItem> ite
 // focus, focused; a change is announced as a focus and a selection.
 QV_EXPORT bool SetAccessibleCurrentItem(HWND list, int index);
 
+// Tells a screen reader of what a command changed that the focused control
+// does not show (Select All switched every line on): `message` is spoken as a
+// notification of the window. False for a handle that is not a window.
+QV_EXPORT bool AnnounceChange(HWND window, std::string_view message);
+
 }  // namespace win

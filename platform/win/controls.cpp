@@ -55,6 +55,7 @@ bool ShowWindow(HWND window, int command) {
   if (!h) return false;
   bool was = !h->widget->isHidden();
   h->widget->setVisible(command != SW_HIDE);
+  if (was == (command == SW_HIDE)) detail::ShownChanged(h);
   return was;
 }
 

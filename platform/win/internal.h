@@ -170,6 +170,8 @@ void InstallAccessibleFactory();
 // A static's text or a group box's title was set: what it names follows.
 void LabelTextChanged(WindowHandle* label);
 void GroupTitleChanged(WindowHandle* group);
+// A control was shown or hidden: a label hidden names no field.
+void ShownChanged(WindowHandle* control);
 // A list whose entries are cut at its edge: a screen reader reads each as far
 // as it shows (not the blanks and the text beyond the edge).
 class ListBox;
@@ -352,6 +354,9 @@ class QV_EXPORT ListBox final : public QListWidget, public WindowHandle {
  public:
   explicit ListBox(QWidget* parent) : QListWidget(parent), WindowHandle(this, WindowKind::Control) {}
   bool programmatic = false;  // set while the layer changes the selection
+  // Tells a screen reader of the current item as focused, once the list has
+  // the focus (Qt tells only of the list then).
+  void AnnounceCurrentItem();
 
  protected:
   // While focused, the dotted frame on the current item (the first when

@@ -345,6 +345,7 @@ void ListBox::paintEvent(QPaintEvent* e) {
 
 void ListBox::focusInEvent(QFocusEvent* e) {
   QListWidget::focusInEvent(e);
+  AnnounceCurrentItem();
   viewport()->update();
 }
 

@@ -26,6 +26,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from bus import pump, split_only  # noqa: E402
+
 R = Atspi.Role
 S = Atspi.StateType
 INTERACTIVE = {R.PUSH_BUTTON, R.TOGGLE_BUTTON, R.CHECK_BOX, R.RADIO_BUTTON, R.COMBO_BOX, R.TEXT, R.ENTRY,
@@ -43,16 +45,6 @@ figures = {"windows": 0, "interactive": 0, "unnamed": 0, "radios": 0, "radios_as
 
 def fault(where, what):
     faults.append(f"{where}: {what}")
-
-
-def pump(seconds):
-    """Lets events arrive for a while."""
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.01)
 
 
 def states(node):
@@ -303,10 +295,7 @@ def run(where, command, title=None, then=None, radios=frozenset()):
 
 
 def main(argv):
-    only = []
-    if "--only" in argv:
-        i = argv.index("--only")
-        only, argv = argv[i + 1:], argv[:i]
+    argv, only = split_only(argv)
     charthost, sendrik, modules = argv[1], argv[2], argv[3:]
     radios = radio_texts(modules)
     Atspi.init()

@@ -137,6 +137,74 @@ TEST_F(KestrinTest, ControlsAreReadByTheirLabelsKeysAndGroups) {
   }
 }
 
+// A field's text as Orca reads it: an edit's whole value and a combo box's
+// entry through the text interface, in one attribute run from each offset
+// (Orca cuts the text where the runs end: "250" was read as "25", "5" not at all).
+TEST_F(KestrinTest, FieldsGiveTheirWholeTextInOneAttributeRun) {
+  struct Case {
+    const char* dialog;
+    int id;
+    std::vector<std::string> args;
+  };
+  const std::vector<Case> cases = {
+      {"DLOG_ScaleRange", 8006, {"1", "250", "5"}},
+      {"DLOG_ScaleRange", 8005, {"1", "250", "5"}},
+      {"ColorRangeDlog", 8005, {"5", "0,0,0", "255,255,255", "20"}},
+      {"DLOG_BarOpt", 8011, {"1,1,1", "2", "3"}},
+      {"DLOG_BarOpt", 8012, {"1,1,1", "2", "3"}},
+  };
+  for (const Case& c : cases) {
+    Open(c.dialog, [&](win::HWND dlg) {
+      const std::string where = std::string(c.dialog) + " " + std::to_string(c.id);
+      QAccessibleInterface* i = Focused(dlg, c.id);
+      ASSERT_NE(i, nullptr) << where;
+      QAccessibleTextInterface* text = i->textInterface();
+      ASSERT_NE(text, nullptr) << where;
+      const int count = text->characterCount();
+      EXPECT_EQ(text->text(0, count).toStdString(), t::Text(dlg, c.id)) << where;
+      EXPECT_GT(count, 0) << where;
+      for (int offset = 0; offset < count; ++offset) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0) << where << " at " << offset;
+        EXPECT_EQ(end, count) << where << " at " << offset;
+      }
+    }, c.args);
+  }
+}
+
+// DLOG_Legend's count has two labels in one place, one shown by mode: the
+// field is named by the one shown, and follows a change of mode.
+TEST_F(KestrinTest, AFieldIsNamedByTheLabelShown) {
+  struct Case {
+    const char* mode;
+    int shown;
+    int other_mode;  // the radio that shows the other label
+    int then_shown;
+  };
+  const std::vector<Case> cases = {
+      {"0", 8011, 8009, 8012},  // in columns, then in rows
+      {"1", 8012, 8008, 8011},  // in rows, then in columns
+  };
+  for (const Case& c : cases) {
+    Open("DLOG_Legend", [&](win::HWND dlg) {
+      auto expect_label = [&](int label, const char* when) {
+        QAccessibleInterface* field = Focused(dlg, 8013);
+        ASSERT_NE(field, nullptr);
+        const QString shown = QString::fromStdString(win::GetDlgItemText(dlg, label)).remove('&');
+        EXPECT_EQ(field->text(QAccessible::Name), shown) << "mode " << c.mode << " " << when;
+        const auto labels = field->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << "mode " << c.mode << " " << when;
+        EXPECT_EQ(labels.front().first->text(QAccessible::Name), shown) << "mode " << c.mode << " " << when;
+        EXPECT_EQ(KeyOf(field), KeyOf(labels.front().first)) << "mode " << c.mode << " " << when;
+      };
+      expect_label(c.shown, "at start");
+      ASSERT_TRUE(t::Click(dlg, c.other_mode));
+      expect_label(c.then_shown, "after the other mode");
+    }, {"1", "0", "0", c.mode, "5", "9"});
+  }
+}
+
 // DLOG_TablDiv sets its labels' texts by mode: the fields' names follow.
 TEST_F(KestrinTest, AFieldsNameFollowsItsLabelsText) {
   Open("DLOG_TablDiv", [&](win::HWND dlg) {
