@@ -132,6 +132,12 @@ function(qv_add_test name)
     set(driver qv_win_testing)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} ${driver} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Under the sanitizers, a program on a display server keeps every library
+  # mapped until the leak check (tests/support/keep_loaded.cpp).
+  if(QV_SANITIZE AND ("xserver" IN_LIST T_FIXTURES OR "wm" IN_LIST T_FIXTURES OR "wayland" IN_LIST T_FIXTURES))
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/keep_loaded.cpp)
+    target_link_options(${name} PRIVATE "LINKER:--export-dynamic-symbol=dlclose")
+  endif()
   qv_add_test_run(${name} PROGRAM ${name} LABELS ${T_LABELS} FIXTURES ${T_FIXTURES} ENV ${T_ENV})
 endfunction()
 
