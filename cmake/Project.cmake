@@ -203,6 +203,11 @@ function(qv_sanitizer_environment var fixtures)
       # one (sqliteodbc's reading of a DSN) must keep the driver's frame to
       # match its suppression.
       string(APPEND asan ":fast_unwind_on_malloc=0")
+    else()
+      # Two frames of each allocation, the allocator and its caller: a
+      # suppression of tests/lsan.supp then matches only a leak that a
+      # library's own code made, never ours made in a handler it called.
+      string(APPEND asan ":malloc_context_size=2")
     endif()
     list(APPEND env
       "ASAN_OPTIONS=${asan}"
