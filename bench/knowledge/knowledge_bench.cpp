@@ -96,7 +96,7 @@ Figures Measure(ado::Connection& conn, const List& list) {
         rs->Close();
       },
       [&] { array = Variant(); });
-  f.rows = array.as_array().ubound(2) - array.as_array().lbound(2) + 1;
+  f.rows = array.as_array().ubound(2);  // rows 1 to ubound
   bench::Expect(f.rows == fetched && fetched > 0, std::string(list.name) + " listed " + std::to_string(f.rows) +
                                                       " rows, its statement returns " + std::to_string(fetched));
   return f;

@@ -61,7 +61,7 @@ Figures Measure(ado::Connection& conn, long people) {
         rs->Close();
       },
       [&] { list = Variant(); });
-  f.rows = list.as_array().ubound(2) - list.as_array().lbound(2) + 1;
+  f.rows = list.as_array().ubound(2);  // rows 1 to ubound
   bench::Expect(f.rows == people, "CarDadosPessoais listed " + std::to_string(f.rows) + " of " +
                                       std::to_string(people) + " people");
   return f;
