@@ -11,7 +11,7 @@ DEMO_BUILD ?= build-demo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build test test-sanitize test-thread fuzz package staging piuparts reproducible ci demo bench check-debian13 clean
+.PHONY: all deps build test test-sanitize test-thread fuzz package staging piuparts reproducible ci demo bench bench-smoke check-debian13 check-debian13-test clean
 
 all: build
 
@@ -88,7 +88,7 @@ piuparts: package
 reproducible: deps
 	JOBS=$(JOBS) tests/install/check-reproducible .
 
-ci: fuzz package test-sanitize test-thread test
+ci: fuzz package test-sanitize test-thread test bench-smoke check-debian13-test
 
 # Builds Quorvel and hrapp, creates the SQLite demo database and runs a few calls.
 demo:
@@ -97,11 +97,19 @@ demo:
 bench: build
 	scripts/run-bench $(BUILD)
 
+# Each benchmark once with small counts, checking its results, never its times (CI).
+bench-smoke: build
+	scripts/run-bench $(BUILD) --smoke
+
 # The README's two commands (make demo, make test) in a clean Debian 13
-# chroot made with debootstrap from the mirror apt uses (as root; not in CI:
-# see README.md for its time).
+# chroot made with debootstrap from the mirror apt uses (as root).
 check-debian13: deps
 	scripts/check-release trixie
+
+# make test alone in a Debian 13 chroot that has the packages already, with
+# deprecations as errors (as root; CI).
+check-debian13-test: deps
+	QV_CHECK_JOBS=$(JOBS) scripts/check-release --test trixie
 
 # Every build folder of the targets above. The demo database and the class
 # registry outside the tree stay.

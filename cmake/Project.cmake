@@ -135,6 +135,12 @@ function(qv_add_test name)
     set(driver qv_win_testing)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} ${driver} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Under the sanitizers, a program on a display server keeps every library
+  # mapped until the leak check (tests/support/keep_loaded.cpp).
+  if(QV_SANITIZE AND ("xserver" IN_LIST T_FIXTURES OR "wm" IN_LIST T_FIXTURES OR "wayland" IN_LIST T_FIXTURES))
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/keep_loaded.cpp)
+    target_link_options(${name} PRIVATE "LINKER:--export-dynamic-symbol=dlclose")
+  endif()
   qv_add_test_run(${name} PROGRAM ${name} LABELS ${T_LABELS} FIXTURES ${T_FIXTURES} ENV ${T_ENV})
   if(T_USER_LOCALE)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/environment_locale.cpp)
@@ -205,6 +211,11 @@ function(qv_sanitizer_environment var fixtures)
       # one (sqliteodbc's reading of a DSN) must keep the driver's frame to
       # match its suppression.
       string(APPEND asan ":fast_unwind_on_malloc=0")
+    else()
+      # Two frames of each allocation, the allocator and its caller: a
+      # suppression of tests/lsan.supp then matches only a leak that a
+      # library's own code made, never ours made in a handler it called.
+      string(APPEND asan ":malloc_context_size=2")
     endif()
     list(APPEND env
       "ASAN_OPTIONS=${asan}"

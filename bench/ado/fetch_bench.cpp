@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Fetch speed of the ado layer against plain ODBC calls on the same
 // PostgreSQL database: 200,000 rows of 10 columns (integers, doubles, dates,
-// texts), every value read. Prints the times and the ratio ado / raw.
+// texts), every value read. Prints the times and the ratio ado / raw; exits
+// 1 when a fetch fails or reads another count of rows (smoke run: 1,000 rows, once).
 #include <sql.h>
 #include <sqlext.h>
 
@@ -13,13 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/smoke.h"
 #include "platform/ado/ado.h"
 #include "tests/support/testdb.h"
 
 namespace {
 
-constexpr int kRows = 200000;
-constexpr int kRepeats = 3;
+const int kRows = bench::Count(200000, 1000);
+const int kRepeats = bench::Count(3, 1);
 constexpr const char* kStatement =
     "SELECT Cod, Qtd, Ano, Valor, Taxa, Inicio, Momento, Nome, Cidade, Obs FROM QvBenchFetch";
 const char* const kColumns[] = {"Cod", "Qtd", "Ano", "Valor", "Taxa", "Inicio", "Momento", "Nome", "Cidade", "Obs"};
@@ -31,8 +33,8 @@ void CreateTable() {
       "INSERT INTO QvBenchFetch SELECT g, g % 97, 1990 + g % 30, g * 1.25, g / 7.0, "
       "DATE '2000-01-01' + g % 9000, TIMESTAMP '2000-01-01 08:00' + g * INTERVAL '37 minutes', "
       "'Funcionário número ' || g, CASE g % 3 WHEN 0 THEN 'São Paulo' WHEN 1 THEN 'Belém' ELSE 'Curitiba' END, "
-      "CASE WHEN g % 5 = 0 THEN NULL ELSE 'observação ' || g END FROM generate_series(1, 200000) g;"
-      "ANALYZE QvBenchFetch;");
+      "CASE WHEN g % 5 = 0 THEN NULL ELSE 'observação ' || g END FROM generate_series(1, " +
+      std::to_string(kRows) + ") g; ANALYZE QvBenchFetch;");
 }
 
 void Check(SQLRETURN rc, const char* what) {

@@ -2,21 +2,24 @@
 // The statement trace's cost with many threads: 1 and 8 threads, each on its
 // own PostgreSQL connection, run short statements without a trace, with one
 // trace installed, and while another thread turns traces on and off. Prints
-// statements per second for each.
+// statements per second for each; exits 1 when the installed trace missed a
+// statement (smoke run: 50 statements a thread).
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "bench/smoke.h"
 #include "platform/ado/ado.h"
 #include "tests/support/testdb.h"
 
 namespace {
 
-constexpr int kStatements = 2000;  // per thread
+const int kStatements = bench::Count(2000, 50);  // per thread
 
 enum class Trace { kNone, kInstalled, kToggled };
 
@@ -51,6 +54,10 @@ double StatementsPerSecond(int threads, Trace trace) {
   }
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   done = true;
+  if (trace == Trace::kInstalled) {
+    bench::Expect(heard == long{threads} * kStatements, "the trace heard " + std::to_string(heard.load()) + " of " +
+                                                            std::to_string(threads * kStatements) + " statements");
+  }
   return threads * kStatements / seconds.count();
 }
 
@@ -64,4 +71,5 @@ int main() {
                   StatementsPerSecond(threads, trace));
     }
   }
+  return bench::Status();
 }

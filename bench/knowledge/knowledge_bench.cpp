@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // CarConhecCandidato, CarConhecVaga and CarConhecPerfilCargo over a tree of
 // 2,000 nodes and 5,000 or 50,000 rows each on PostgreSQL, against the raw
-// fetch of the statement each one sends, in the same run. Prints the figures.
+// fetch of the statement each one sends, in the same run. Prints the figures;
+// exits 1 when a list fails or holds another count of rows than its statement
+// returns (smoke run: 200 and 2,000 rows, once).
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "bench/smoke.h"
 #include "bench/timing.h"
 #include "platform/ado/ado.h"
 #include "platform/automation/array.h"
@@ -69,12 +72,13 @@ Figures Measure(ado::Connection& conn, const List& list) {
     std::string desc;
     Variant array;
     list.call(conn, desc, array);
-    if (!desc.empty()) std::fprintf(stderr, "%s: %s\n", list.name, desc.c_str());
+    bench::Expect(desc.empty(), std::string(list.name) + ": " + desc);
   }
   Figures f;
   Variant array;  // the caller's array, released outside the timing
+  long fetched = 0;
   std::tie(f.list, f.raw) = bench::BestInTurns(
-      9,
+      bench::Count(9, 1),
       [&] {
         std::string desc;
         list.call(conn, desc, array);
@@ -83,14 +87,18 @@ Figures Measure(ado::Connection& conn, const List& list) {
         auto rs = conn.Execute(statement);
         Variant cell;
         const std::size_t fields = rs->FieldCount();
+        fetched = 0;
         while (!rs->EOF_()) {
           for (std::size_t i = 0; i < fields; ++i) cell = rs->Fields(i).Value();
           rs->MoveNext();
+          ++fetched;
         }
         rs->Close();
       },
       [&] { array = Variant(); });
-  f.rows = array.as_array().ubound(2);
+  f.rows = array.as_array().ubound(2);  // rows 1 to ubound
+  bench::Expect(f.rows == fetched && fetched > 0, std::string(list.name) + " listed " + std::to_string(f.rows) +
+                                                      " rows, its statement returns " + std::to_string(fetched));
   return f;
 }
 
@@ -121,19 +129,19 @@ int main() {
 
   FillTree();
   std::vector<Figures> small, large;
-  FillRows(5000);
+  FillRows(bench::Count(5000L, 200L));
   for (const List& list : lists) small.push_back(Measure(conn, list));
-  FillRows(50000);
+  FillRows(bench::Count(50000L, 2000L));
   for (const List& list : lists) large.push_back(Measure(conn, list));
 
-  std::printf("knowledge lists over %ld nodes on PostgreSQL (best of 9)\n", kNodes);
+  std::printf("knowledge lists over %ld nodes on PostgreSQL (best of %d)\n", kNodes, bench::Count(9, 1));
   for (std::size_t i = 0; i < lists.size(); ++i) {
     for (const Figures* f : {&small[i], &large[i]}) {
       std::printf("%-21s %6ld rows: list %.3f s, raw fetch %.3f s, ratio %.2f (target <= 1.3)\n", lists[i].name,
                   f->rows, f->list, f->raw, f->list / f->raw);
     }
-    std::printf("%-21s growth 50,000 / 5,000 rows: %.2f (target <= 11)\n", lists[i].name,
-                large[i].list / small[i].list);
+    std::printf("%-21s growth %ld / %ld rows: %.2f (target <= 11)\n", lists[i].name, large[i].rows,
+                small[i].rows, large[i].list / small[i].list);
   }
-  return 0;
+  return bench::Status();
 }

@@ -5,8 +5,9 @@
 // own records, the keys coming from the classes (largest key + 1). Another
 // clerk's delete frees a key a concurrent insert may have lost. Prints, per
 // run and in total, the calls of each kind, how many failed, and the
-// descriptions of the failed inserts.
-//   bench_quorvel_clerks [PROCESSES [ROUNDS [RUNS]]]
+// descriptions of the failed inserts. Exits 1 when a clerk died or a call
+// went missing, or no insert succeeded.
+//   bench_quorvel_clerks [PROCESSES [ROUNDS [RUNS]]]   (smoke run: 2 3 1)
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/smoke.h"
 #include "platform/ado/ado.h"
 #include "platform/automation/variant.h"
 #include "quorvel/personnel/classConselho.h"
@@ -175,7 +177,8 @@ Tally RunClerks(int clerks, int rounds) {
     std::fclose(in);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::printf("  a clerk ended abnormally (status %d)\n", status);
+    bench::Expect(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+                  "a clerk ended abnormally (status " + std::to_string(status) + ")");
     all.Add(t);
   }
   return all;
@@ -192,9 +195,9 @@ void Print(const char* title, const Tally& t, double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int clerks = argc > 1 ? std::atoi(argv[1]) : 6;
-  const int rounds = argc > 2 ? std::atoi(argv[2]) : 100;
-  const int runs = argc > 3 ? std::atoi(argv[3]) : 3;
+  const int clerks = argc > 1 ? std::atoi(argv[1]) : bench::Count(6, 2);
+  const int rounds = argc > 2 ? std::atoi(argv[2]) : bench::Count(100, 3);
+  const int runs = argc > 3 ? std::atoi(argv[3]) : bench::Count(3, 1);
   testdb::Get();
   std::printf("%d clerks x %d rounds, %d runs, PostgreSQL\n", clerks, rounds, runs);
   Tally total;
@@ -205,9 +208,17 @@ int main(int argc, char** argv) {
     const Tally t = RunClerks(clerks, rounds);
     const double took = std::chrono::duration<double>(Clock::now() - start).count();
     Print(("run " + std::to_string(run)).c_str(), t, took);
+    // Each round: two kinds of record, each inserted kRecordsPerRound times and
+    // listed once; each record inserted is fetched, changed and deleted.
+    const int inserted = t.calls[kInsert] - t.failed[kInsert];
+    bench::Expect(t.calls[kInsert] == clerks * rounds * 2 * kRecordsPerRound, "inserts missing");
+    bench::Expect(t.calls[kList] == clerks * rounds * 2, "lists missing");
+    bench::Expect(t.calls[kFetch] == inserted && t.calls[kChange] == inserted && t.calls[kDelete] == inserted,
+                  "a fetch, change or delete missing for an inserted record");
+    bench::Expect(inserted > 0, "no insert succeeded");
     total.Add(t);
     seconds += took;
   }
   Print("total", total, seconds);
-  return 0;
+  return bench::Status();
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // CarDadosPessoais over 10,000 and 100,000 people on PostgreSQL against the
-// raw fetch of the same statement in the same run. Prints the figures.
+// raw fetch of the same statement in the same run. Prints the figures;
+// exits 1 when the list fails or misses a person (smoke run: 100 and 1,000).
 #include <cstdio>
 #include <string>
 #include <tuple>
 
+#include "bench/smoke.h"
 #include "bench/timing.h"
 #include "platform/ado/ado.h"
 #include "platform/automation/array.h"
@@ -42,12 +44,12 @@ Figures Measure(ado::Connection& conn, long people) {
   Figures f{0, 0, 0};
   Variant list;  // the caller's array, released outside the timing
   std::tie(f.list, f.raw) = bench::BestInTurns(
-      5,
+      bench::Count(5, 1),
       [&] {
         std::string desc;
         Variant null(automation::Null);
         c.CarDadosPessoais(conn, desc, list, null, null, null, null, null, null, null, null, null, null, null);
-        if (!desc.empty()) std::fprintf(stderr, "CarDadosPessoais: %s\n", desc.c_str());
+        bench::Expect(desc.empty(), "CarDadosPessoais: " + desc);
       },
       [&] {
         auto rs = conn.Execute(kStatement);
@@ -59,7 +61,9 @@ Figures Measure(ado::Connection& conn, long people) {
         rs->Close();
       },
       [&] { list = Variant(); });
-  f.rows = list.as_array().ubound(2);
+  f.rows = list.as_array().ubound(2);  // rows 1 to ubound
+  bench::Expect(f.rows == people, "CarDadosPessoais listed " + std::to_string(f.rows) + " of " +
+                                      std::to_string(people) + " people");
   return f;
 }
 
@@ -69,12 +73,12 @@ int main() {
   const testdb::Databases& db = testdb::Get();
   ado::Connection conn;
   conn.Open(db.postgres);
-  const Figures small = Measure(conn, 10000);
-  const Figures large = Measure(conn, 100000);
+  const Figures small = Measure(conn, bench::Count(10000L, 100L));
+  const Figures large = Measure(conn, bench::Count(100000L, 1000L));
   for (const Figures* f : {&small, &large}) {
     std::printf("%7ld people: CarDadosPessoais %.3f s, raw fetch %.3f s, ratio %.2f (target <= 1.3)\n", f->rows,
                 f->list, f->raw, f->list / f->raw);
   }
-  std::printf("growth 100,000 / 10,000 rows: %.2f (target <= 11)\n", large.list / small.list);
-  return 0;
+  std::printf("growth %ld / %ld rows: %.2f (target <= 11)\n", large.rows, small.rows, large.list / small.list);
+  return bench::Status();
 }

@@ -3,22 +3,27 @@
 // connection, insert 200 records each into one table: as threads of this
 // program calling the classes directly, as processes calling libquorvel.so
 // through the component model as hrapp does, and as hrapp itself (one
-// process and one connection per call, 25 calls a writer). Prints, per scenario, how the calls ended and whether every key
-// handed back is the row that call wrote.
-//   bench_quorvel_writers [WRITERS [CALLS [HRAPP_CALLS]]]
+// process and one connection per call, 25 calls a writer). Prints, per
+// scenario, how the calls ended and whether every key handed back is the row
+// that call wrote; exits 1 when a writer died, a call got lost, a success
+// left no row or another's, or an hrapp call failed without its DescErr.
+//   bench_quorvel_writers [WRITERS [CALLS [HRAPP_CALLS]]]   (smoke run: 2 10 2)
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/smoke.h"
 #include "platform/ado/ado.h"
 #include "platform/automation/convert.h"
 #include "platform/com/client.h"
@@ -91,20 +96,26 @@ std::vector<Call> ComponentWriter(int writer, int calls) {
   return out;
 }
 
-// hrapp's printed value of an argument or of DescErr ("pkCodConselho: 12").
-std::string Printed(const std::string& output, const std::string& name) {
-  const std::string prefix = name + ": ";
+// hrapp's printed value of an argument or of DescErr ("pkCodConselho: 12"),
+// none when it printed no such line.
+std::optional<std::string> Printed(const std::string& output, const std::string& name) {
+  const std::string prefix = name + ":";
   for (std::size_t at = 0; at < output.size();) {
     std::size_t end = output.find('\n', at);
     if (end == std::string::npos) end = output.size();
     std::string line = output.substr(at, end - at);
     auto start = line.find_first_not_of(' ');
-    if (start != std::string::npos && line.compare(start, prefix.size(), prefix) == 0)
-      return line.substr(start + prefix.size());
+    if (start != std::string::npos && line.compare(start, prefix.size(), prefix) == 0) {
+      std::string value = line.substr(start + prefix.size());
+      return value.empty() || value.front() != ' ' ? value : value.substr(1);
+    }
     at = end + 1;
   }
-  return {};
+  return std::nullopt;
 }
+
+// The outcome of a call whose program failed, apart from every DescErr.
+constexpr const char* kProgramFailed = "<hrapp failed or printed no DescErr>";
 
 std::string Quote(const std::string& s) {
   std::string out = "'";
@@ -120,14 +131,23 @@ std::vector<Call> HrappWriter(int writer, int calls) {
     const std::string command = Quote(HRAPP) + " --connect " + Quote(testdb::Get().postgres_dsnless) +
                                 " classConselho IncConselho bench bench 0 B " + Quote(k.text) + " 2>&1";
     std::string output;
+    int status = -1;
     if (FILE* pipe = popen(command.c_str(), "r")) {
       char buffer[4096];
       while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-      pclose(pipe);
+      status = pclose(pipe);
     }
-    const std::string key = Printed(output, "pkCodConselho");
+    // A success only when hrapp ended well and printed its DescErr, empty.
+    const std::optional<std::string> desc = Printed(output, "DescErr");
+    if (status != 0 || !desc) {
+      k.desc = kProgramFailed;
+      std::fprintf(stderr, "hrapp (status %d): %s\n", status, output.c_str());
+      out.push_back(std::move(k));
+      continue;
+    }
+    const std::string key = Printed(output, "pkCodConselho").value_or("");
     k.key = key.empty() ? 0 : std::atoi(key.c_str());
-    k.desc = Printed(output, "DescErr");
+    k.desc = *desc;
     if (k.desc.size() >= 2 && k.desc.front() == '"' && k.desc.back() == '"') k.desc = k.desc.substr(1, k.desc.size() - 2);
     out.push_back(std::move(k));
   }
@@ -172,13 +192,16 @@ std::vector<Call> RunProcesses(const Writer& writer, int writers, int calls) {
       all.push_back({std::atoi(s.substr(0, a).c_str()), s.substr(a + 1, b - a - 1), s.substr(b + 1)});
     }
     std::fclose(in);
-    waitpid(pid, nullptr, 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    bench::Expect(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+                  "a writer process ended abnormally (status " + std::to_string(status) + ")");
   }
   return all;
 }
 
-void Report(const char* name, const std::vector<Call>& calls, ado::Connection& conn, const std::string& table,
-            const std::string& key_column, const std::string& text_column, double seconds) {
+void Report(const char* name, std::size_t expected, const std::vector<Call>& calls, ado::Connection& conn,
+            const std::string& table, const std::string& key_column, const std::string& text_column, double seconds) {
   std::map<std::string, int> outcomes;
   int ok = 0, wrong_key = 0, failed_with_key = 0;
   std::map<std::int32_t, std::string> rows;
@@ -200,6 +223,14 @@ void Report(const char* name, const std::vector<Call>& calls, ado::Connection& c
     std::printf("  %-28s %5d  (%.2f%%)\n", what.c_str(), n, 100.0 * n / static_cast<double>(calls.size()));
   std::printf("  rows %zu for %d successes; successes whose key is not their row: %d; failures handing back a key: %d\n",
               rows.size(), ok, wrong_key, failed_with_key);
+  const std::string where = std::string(name) + ": ";
+  bench::Expect(calls.size() == expected, where + std::to_string(calls.size()) + " calls came back of " +
+                                              std::to_string(expected));
+  bench::Expect(ok > 0, where + "no call succeeded");
+  bench::Expect(rows.size() == static_cast<std::size_t>(ok), where + "rows and successes differ");
+  bench::Expect(wrong_key == 0, where + "a success handed back another row's key");
+  bench::Expect(failed_with_key == 0, where + "a failure handed back a key");
+  bench::Expect(outcomes.count(kProgramFailed) == 0, where + "hrapp failed or printed no DescErr");
 }
 
 void Scenario(const char* name, const Writer& writer, bool processes, int writers, int calls, const std::string& table,
@@ -209,18 +240,26 @@ void Scenario(const char* name, const Writer& writer, bool processes, int writer
   conn.Execute("DELETE FROM " + table, -1);
   const auto start = Clock::now();
   std::vector<Call> all = processes ? RunProcesses(writer, writers, calls) : RunThreads(writer, writers, calls);
-  Report(name, all, conn, table, key_column, text_column,
+  Report(name, static_cast<std::size_t>(writers) * static_cast<std::size_t>(calls), all, conn, table, key_column,
+         text_column,
          std::chrono::duration<double>(Clock::now() - start).count());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int writers = argc > 1 ? std::atoi(argv[1]) : 8;
-  const int calls = argc > 2 ? std::atoi(argv[2]) : 200;
-  const int hrapp_calls = argc > 3 ? std::atoi(argv[3]) : 25;
+  const int writers = argc > 1 ? std::atoi(argv[1]) : bench::Count(8, 2);
+  const int calls = argc > 2 ? std::atoi(argv[2]) : bench::Count(200, 10);
+  const int hrapp_calls = argc > 3 ? std::atoi(argv[3]) : bench::Count(25, 2);
   testdb::Get();
-  const std::string registry = "/tmp/qv-writers-bench-" + std::to_string(getpid());
+  // The class registry in a folder of its own (mode 0700): a registry is not
+  // read from a folder that other users may write, such as /tmp itself.
+  std::string folder = (std::filesystem::temp_directory_path() / "qv-writers-bench-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) {
+    std::perror("mkdtemp");
+    return 1;
+  }
+  const std::string registry = folder + "/registry";
   setenv("QV_COM_REGISTRY", registry.c_str(), 1);
   com::RegisterServer(QUORVEL_LIBRARY);
   std::printf("%d writers x %d inserts, PostgreSQL\n", writers, calls);
@@ -231,6 +270,6 @@ int main(int argc, char** argv) {
   // A process and a connection per call: each call costs a program start, so fewer of them.
   Scenario("IncConselho, hrapp processes", HrappWriter, true, writers, hrapp_calls, "RhsConselho", "CodConselho",
            "NomeConselho");
-  std::remove(registry.c_str());
-  return 0;
+  std::filesystem::remove_all(folder);
+  return bench::Status();
 }

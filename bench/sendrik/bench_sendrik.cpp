@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // 50,000 single-line INSERT statements through the update run against
 // `psql -f` of the same statements on the same database, in the same run.
-// Prints both times and their ratio.
+// Prints both times and their ratio; exits 1 when either misses a row
+// (smoke run: 500 statements, one round).
 
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/smoke.h"
 #include "platform/ado/ado.h"
 #include "platform/automation/convert.h"
 #include "platform/win/msgbox.h"
@@ -21,8 +23,8 @@
 
 namespace {
 
-constexpr int kStatements = 50000;
-constexpr int kRounds = 3;
+const int kStatements = bench::Count(50000, 500);
+const int kRounds = bench::Count(3, 1);
 constexpr const char* kDsn = "DsnKelBench";
 
 // A main window that shows nothing.

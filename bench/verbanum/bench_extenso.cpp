@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Calls per second of extenso over a fixed mix of amounts, on one thread.
+// Exits 1 when an amount of the mix is not written out (smoke run: 100 calls).
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <string>
 
+#include "bench/smoke.h"
 #include "verbanum/extenso.h"
 
 namespace {
@@ -31,8 +33,18 @@ void BM_ExtensoMix(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ExtensoMix);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  for (const char* amount : kMix) {
+    std::string buffer(511, ' ');
+    bench::Expect(extenso(amount, buffer.data()) > 0, std::string("extenso of ") + amount);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::internal::Benchmark* mix = benchmark::RegisterBenchmark("BM_ExtensoMix", BM_ExtensoMix);
+  if (bench::Smoke()) mix->Iterations(100);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return bench::Status();
+}

@@ -148,7 +148,12 @@ TEST_F(NewChartTest, ChoosingAnotherCategoryAndThumbnail) {
 TEST_F(NewChartTest, EachTemplateIsAnItemThatTheArrowKeysAnnounce) {
   Prompt([&](HWND d) {
     QWidget* dialog = QApplication::activeModalWidget();
-    QApplication::setActiveWindow(dialog);  // the focus is the list's, as on a screen
+    // The focus is the list's, as on a screen: the platform activates the
+    // dialog when its event loop runs.
+    dialog->activateWindow();
+    for (int i = 0; i < 500 && QApplication::activeWindow() != dialog; ++i)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(QApplication::activeWindow(), dialog);
     qvtest::AccessibleSweep sweep = qvtest::SweepWindow(dialog);
     EXPECT_TRUE(sweep.faults.empty()) << sweep.faults.front();
     win::SetFocus(win::GetDlgItem(d, mirolan::kThumbnailList));
