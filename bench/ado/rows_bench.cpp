@@ -8,17 +8,17 @@
 // method does (one Variant a cell, 40 bytes), and the time against the command-line
 // client for the same statement (psql -X -A -t -c; sqlite3 -batch).
 // QV_BENCH_SMOKE=1: 2,000 rows, one run; the row counts are still checked.
-#include <malloc.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/memory.h"
+#include "bench/smoke.h"
 #include "bench/timing.h"
 #include "platform/ado/ado.h"
 #include "tests/support/testdb.h"
@@ -52,24 +52,6 @@ std::string Table(int rows, bool postgres) {
   return sql;
 }
 
-// VmRSS or VmHWM of the process, in bytes.
-long Status(const std::string& key) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1)) * 1024;
-  }
-  throw std::runtime_error("no " + key + " in /proc/self/status");
-}
-
-// Starts a new peak: the heap's free memory back to the system, VmHWM back
-// to the present VmRSS.
-void ResetPeak() {
-  ::malloc_trim(0);
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-  if (!clear) throw std::runtime_error("cannot reset the peak (/proc/self/clear_refs)");
-}
-
 struct Reading {
   long rows = 0;
   double seconds = 0;
@@ -82,9 +64,9 @@ Reading Read(const std::string& connection_string, int rows, bool keep) {
   ado::Connection conn;
   conn.Open(connection_string);
   std::vector<automation::Variant> kept;
-  ResetPeak();
+  bench::ResetPeak();
   if (keep) kept.reserve(std::size_t(rows) * kColumns);
-  const long start = Status("VmRSS");
+  const long start = bench::StatusBytes("VmRSS");
   Reading r;
   r.seconds = bench::Time([&] {
     auto rs = conn.Execute(kStatement);
@@ -97,7 +79,7 @@ Reading Read(const std::string& connection_string, int rows, bool keep) {
       ++r.rows;
     }
   });
-  r.bytes_per_row = double(Status("VmHWM") - start) / double(r.rows);
+  r.bytes_per_row = double(bench::StatusBytes("VmHWM") - start) / double(r.rows);
   return r;
 }
 
@@ -111,8 +93,7 @@ double Client(const std::string& command) {
 }  // namespace
 
 int main() {
-  const char* smoke_variable = std::getenv("QV_BENCH_SMOKE");
-  const bool smoke = smoke_variable && std::string(smoke_variable) == "1";
+  const bool smoke = bench::Smoke();
   const int rows = smoke ? 2000 : 400000;
   const int runs = smoke ? 1 : 3;
   try {

@@ -10,14 +10,14 @@
 // the two databases; never on a time.
 #include <algorithm>
 #include <cstdio>
-#include <malloc.h>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/memory.h"
+#include "bench/smoke.h"
 #include "bench/timing.h"
 #include "platform/ado/ado.h"
 #include "tests/quorvel/site.h"
@@ -28,16 +28,6 @@ namespace {
 constexpr double kSlow = 0.3;             // seconds: a filtered call over this is flagged
 constexpr std::size_t kStatements = 4;    // at most, whatever the rows
 
-// A line of /proc/self/status in kB ("VmHWM:", the peak; "VmRSS:", now).
-long StatusKb(std::string_view key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.starts_with(key)) return std::strtol(line.c_str() + key.size(), nullptr, 10);
-  return 0;
-}
-// Writing 5 to clear_refs starts the peak again from the current size.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 struct Measured {
   qvsite::Outcome outcome;
@@ -47,11 +37,10 @@ struct Measured {
 
 Measured Measure(const qvsite::Call& call, const std::shared_ptr<ado::Connection>& conn) {
   Measured m;
-  malloc_trim(0);  // the memory earlier calls freed leaves the resident size
-  ResetPeak();
-  const long before = StatusKb("VmRSS:");
+  bench::ResetPeak();  // the memory earlier calls freed leaves the resident size
+  const long before = bench::StatusBytes("VmRSS") / 1024;
   m.seconds = bench::Time([&] { m.outcome = qvsite::Run(call, conn); });
-  m.peak_kb = std::max(0L, StatusKb("VmHWM:") - before);
+  m.peak_kb = std::max(0L, bench::StatusBytes("VmHWM") / 1024 - before);
   return m;
 }
 
@@ -64,8 +53,7 @@ std::shared_ptr<ado::Connection> Open(const std::string& dsn) {
 }  // namespace
 
 int main() {
-  const char* smoke_env = std::getenv("QV_BENCH_SMOKE");
-  const bool smoke = smoke_env && std::string(smoke_env) == "1";
+  const bool smoke = bench::Smoke();
   const double scale = smoke ? 0.01 : 1.0;
   const testdb::Databases& dbs = testdb::Get();
   const std::shared_ptr<ado::Connection> postgres = Open(dbs.postgres);
