@@ -125,16 +125,23 @@ void StartCurve(win::HWND dlg, CurveState& s) {
   Check(dlg, kAllSeries, s.extra != 0);
 }
 
-// OK: the boxes and values are read; a value out of range keeps the dialog open.
+// OK: the boxes and values are read; a value that is no whole number or out
+// of range keeps the dialog open.
 void AcceptCurve(win::HWND dlg, CurveState& s) {
   using namespace curve;
   for (std::size_t i = 0; i < kBoxes.size(); ++i) {
     win::HWND box = win::GetDlgItem(dlg, kBoxes[i]);
     s.flags[i] = static_cast<short>(win::IsWindowEnabled(box) && win::IsWindowVisible(box) && Checked(dlg, kBoxes[i]));
   }
-  s.value1 = ReadCount(dlg, kOrderField);
-  s.value2 = ReadCount(dlg, kCurvePointsField);
-  s.value3 = ReadCount(dlg, kPeriodField);
+  const auto order = ReadCount(dlg, kOrderField, kOrderLabel);
+  if (!order) return;
+  const auto points = ReadCount(dlg, kCurvePointsField, kCurvePointsLabel);
+  if (!points) return;
+  const auto period = ReadCount(dlg, kPeriodField, kPeriodLabel);
+  if (!period) return;
+  s.value1 = *order;
+  s.value2 = *points;
+  s.value3 = *period;
   if (s.flags[kAverageFlag] != 0 && !InRange(s.value3, s.points)) {
     MSG_Box(1, kPeriodText);
     return;

@@ -45,23 +45,59 @@ std::string LabelName(std::string_view label) {
   return name;
 }
 
+// A refusal naming the field by its label: `Name: "typed" complaint`.
+void RefuseTyped(win::HWND dialog, int field, int label, std::string_view typed, std::string_view complaint) {
+  RefuseField(
+      dialog, field,
+      LabelName(win::GetDlgItemText(dialog, label)) + ": \"" + std::string(typed) + "\" " + std::string(complaint),
+      win::GetWindowText(dialog));
+}
+
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+// One whole signed decimal, blanks around it aside, as the nearer end of
+// [low, high] beyond them; nullopt for any other text.
+std::optional<long> ReadWhole(std::string_view text, long low, long high) {
+  while (!text.empty() && Blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && Blank(text.back())) text.remove_suffix(1);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return std::nullopt;
+  const long long bound = std::max(-static_cast<long long>(low), static_cast<long long>(high)) + 1;
+  long long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = std::min(value * 10 + (c - '0'), bound);  // saturates: no overflow
+  }
+  return static_cast<long>(std::clamp<long long>(negative ? -value : value, low, high));
+}
+
 }  // namespace
 
 std::optional<double> ReadNumberField(win::HWND dialog, int field, int label) {
   const std::string typed = win::GetDlgItemText(dialog, field);
   if (const auto value = win::ReadLocaleNumber(typed)) return value;
-  RefuseField(dialog, field,
-              LabelName(win::GetDlgItemText(dialog, label)) + ": \"" + typed +
-                  "\" is not a number.\nType a number such as " + win::LocaleNumberText("1,234.5") + " or " +
-                  win::LocaleNumberText("-0.25") + ".",
-              win::GetWindowText(dialog));
+  RefuseTyped(dialog, field, label, typed,
+              "is not a number.\nType a number such as " + win::LocaleNumberText("1,234.5") + " or " +
+                  win::LocaleNumberText("-0.25") + ".");
   return std::nullopt;
 }
 
-short ReadCount(win::HWND dialog, int id) {
-  long v = std::clamp<long>(win::GetDlgItemInt(dialog, id, nullptr, true), std::numeric_limits<short>::min(),
-                            std::numeric_limits<unsigned short>::max());
-  return static_cast<short>(static_cast<unsigned short>(v));
+std::optional<long> ReadWholeField(win::HWND dialog, int field, int label, long low, long high) {
+  const std::string typed = win::GetDlgItemText(dialog, field);
+  if (const auto value = ReadWhole(typed, low, high)) return value;
+  RefuseTyped(dialog, field, label, typed, "is not a whole number.");
+  return std::nullopt;
+}
+
+std::optional<short> ReadCount(win::HWND dialog, int field, int label) {
+  const auto value = ReadWholeField(dialog, field, label, std::numeric_limits<short>::min(),
+                                    std::numeric_limits<unsigned short>::max());
+  if (!value) return std::nullopt;
+  return static_cast<short>(static_cast<unsigned short>(*value));
 }
 
 std::string Formatted(double value, int format) {

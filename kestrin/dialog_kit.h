@@ -26,10 +26,15 @@ void RefuseField(win::HWND dialog, int field, std::string_view text, std::string
 // When it holds no such number: a refusal that names the field by its
 // label and shows how to type one, and nullopt.
 std::optional<double> ReadNumberField(win::HWND dialog, int field, int label);
+// A field holding one whole signed decimal (blanks around it aside), as the
+// nearer end of [low, high] beyond them. Any other text: a refusal naming
+// the field by its label, and nullopt.
+std::optional<long> ReadWholeField(win::HWND dialog, int field, int label, long low, long high);
 // A 16-bit count field: a signed (from -32768) or unsigned (to 65535) decimal
 // kept in 16 bits, so that a count shown either way reads back as it was
-// (65535 and -1 alike give -1). Beyond that range the nearest end; no number, 0.
-short ReadCount(win::HWND dialog, int id);
+// (65535 and -1 alike give -1). Beyond that range the nearest end; no whole
+// number, refused as ReadWholeField does.
+std::optional<short> ReadCount(win::HWND dialog, int field, int label);
 // StdFormat into a string as the user reads it: the locale's decimal point
 // and group separator ("23.432,79" in Brazil).
 std::string Formatted(double value, int format);

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 namespace kestrin {
 namespace {
@@ -20,8 +21,11 @@ int ShownCount(short stored) { return stored < 2 ? 2 : stored + 1; }
 short StoredCount(int shown) {
   return static_cast<short>(shown < 2 ? 1 : std::min(shown - 1, int{std::numeric_limits<short>::max()}));
 }
-int ReadShownCount(win::HWND dlg, int id) {
-  return static_cast<int>(std::clamp<long>(win::GetDlgItemInt(dlg, id, nullptr, true), 0, 1L << 16));
+// nullopt: refused (no whole number).
+std::optional<int> ReadShownCount(win::HWND dlg, int id, int label) {
+  const auto value = ReadWholeField(dlg, id, label, 0, 1L << 16);
+  if (!value) return std::nullopt;
+  return static_cast<int>(*value);
 }
 
 void SetPadded(win::HWND dlg, int id, int value) {
@@ -105,8 +109,12 @@ void Start2D(win::HWND dlg, Grid2DState& s) {
 win::INT_PTR Command2D(win::HWND dlg, Grid2DState& s, int id, unsigned code) {
   GridRecord& r = s.record;
   if (id == win::IDOK) {
-    s.first_shown = ReadShownCount(dlg, grid_2d::kMajorCount);
-    s.second_shown = ReadShownCount(dlg, grid_2d::kMinorCount);
+    const auto first = ReadShownCount(dlg, grid_2d::kMajorCount, grid_2d::kMajorCountLabel);
+    if (!first) return 1;
+    const auto second = ReadShownCount(dlg, grid_2d::kMinorCount, grid_2d::kMinorCountLabel);
+    if (!second) return 1;
+    s.first_shown = *first;
+    s.second_shown = *second;
     for (const StyleGroup* g : kStyleGroups)
       if (!Checked(dlg, g->box)) r[g->style] = 0;
   }
@@ -216,10 +224,14 @@ void Start3D(win::HWND dlg, Grid3DState& s) {
 }
 
 win::INT_PTR Command3D(win::HWND dlg, Grid3DState& s, int id, unsigned code) {
+  if (id == win::IDOK) {
+    const auto count = ReadCount(dlg, grid_3d::kCount, grid_3d::kCountLabel);
+    if (!count) return 1;
+    s.counts[0] = *count;
+  }
   if (id == win::IDOK || id == win::IDCANCEL) {
     for (std::size_t i = 0; i < grid_3d::kBoxes.size(); ++i)
       s.boxes[i] = static_cast<short>(Checked(dlg, grid_3d::kBoxes[i]));
-    s.counts[0] = ReadCount(dlg, grid_3d::kCount);
     win::EndDialog(dlg, id);
     return 1;
   }
@@ -257,11 +269,19 @@ void Start3DScatter(win::HWND dlg, Grid3DState& s) {
 }
 
 win::INT_PTR Command3DScatter(win::HWND dlg, Grid3DState& s, int id, unsigned code) {
-  if (id == win::IDOK || id == win::IDCANCEL) {
-    for (std::size_t i = 0; i < scatter_3d::kBoxes.size(); ++i) {
-      s.boxes[i] = static_cast<short>(Checked(dlg, scatter_3d::kBoxes[i]));
-      s.counts[i] = ReadCount(dlg, scatter_3d::kCounts[i]);
+  if (id == win::IDOK) {
+    // Each count is labelled by its axis box.
+    std::array<short, 3> counts{};
+    for (std::size_t i = 0; i < scatter_3d::kCounts.size(); ++i) {
+      const auto count = ReadCount(dlg, scatter_3d::kCounts[i], scatter_3d::kBoxes[i]);
+      if (!count) return 1;
+      counts[i] = *count;
     }
+    std::copy(counts.begin(), counts.end(), s.counts.begin());
+  }
+  if (id == win::IDOK || id == win::IDCANCEL) {
+    for (std::size_t i = 0; i < scatter_3d::kBoxes.size(); ++i)
+      s.boxes[i] = static_cast<short>(Checked(dlg, scatter_3d::kBoxes[i]));
     win::EndDialog(dlg, id);
     return 1;
   }

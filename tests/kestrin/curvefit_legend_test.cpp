@@ -177,7 +177,7 @@ TEST_F(KestrinTest, CurveFitRadioPairAndValues) {
       if (c.click) t::Click(dlg, c.click);
       t::Type(dlg, 8018, "7");
       t::Type(dlg, 8019, "70000");
-      t::Type(dlg, 8023, " 2x");
+      t::Type(dlg, 8023, " 2 ");
       t::PressKey(dlg, t::Key::Enter);
     });
     ASSERT_EQ(Call(v, 10), 1);

@@ -9,9 +9,7 @@
 #include "platform/win/locale_numbers.h"
 #include "platform/win/multiselect_list.h"
 #include "tests/kestrin/kestrin_fixture.h"
-#include "tests/support/process_locale.h"
-
-#include <QLocale>
+#include "tests/kestrin/locale_user.h"
 
 #include <array>
 #include <cmath>
@@ -26,6 +24,7 @@ namespace {
 
 namespace t = win::testing;
 using qvtest::KestrinTest;
+using qvtest::LocaleUser;
 
 // --- Scale range -------------------------------------------------------------
 
@@ -123,22 +122,6 @@ TEST_F(KestrinTest, ScaleRangeOkAtOnceGivesTheValuesBackExactly) {
     EXPECT_EQ(second, -value);
   }
 }
-
-// A user of one locale: Qt's, which the dialogs show and read numbers in,
-// and the C library's, which Qt sets from LANG.
-class LocaleUser {
- public:
-  explicit LocaleUser(const char* locale) : process_(locale) {
-    QLocale::setDefault(QLocale(QString::fromLatin1(locale).section('.', 0, 0)));
-  }
-  ~LocaleUser() { QLocale::setDefault(qt_was_); }
-  LocaleUser(const LocaleUser&) = delete;
-  LocaleUser& operator=(const LocaleUser&) = delete;
-
- private:
-  qvtest::ProcessLocale process_;
-  QLocale qt_was_;
-};
 
 // What a user of a locale types into both value fields: read whole, or
 // refused (nullopt) with a message naming the first field, the dialog open.
