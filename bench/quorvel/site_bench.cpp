@@ -61,8 +61,9 @@ int main() {
 
   std::vector<qvsite::Table> tables = qvsite::ReadSchema(*sqlite);
   std::printf("site at %g of full size\n", scale);
-  for (auto [conn, name] : {std::pair{postgres, "PostgreSQL"}, std::pair{sqlite, "SQLite"}}) {
-    const double s = bench::Time([&] { qvsite::Generate(*conn, tables, scale); });
+  for (const auto& [conn, name] : {std::pair{postgres, "PostgreSQL"}, std::pair{sqlite, "SQLite"}}) {
+    ado::Connection& target = *conn;  // clang 14 lambdas cannot capture a structured binding
+    const double s = bench::Time([&] { qvsite::Generate(target, tables, scale); });
     long rows = 0;
     for (const qvsite::Table& t : tables) rows += t.rows;
     std::printf("generated %ld rows on %s in %.1f s\n", rows, name, s);
