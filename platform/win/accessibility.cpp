@@ -545,6 +545,14 @@ void NameFields(WindowHandle* window) {
   }
 }
 
+// An interface Qt made while the window was being made gives way to the layer's.
+void ReplaceEarlyInterface(WindowHandle* h) {
+  if (!NeedsOwnInterface(h)) return;
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(h->widget);
+      made && !dynamic_cast<ControlAccessible*>(made))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 }  // namespace
 
 void InstallAccessibleFactory() {
@@ -558,11 +566,11 @@ void InstallAccessibleFactory() {
 void InstallAccessibility(WindowHandle* window) {
   InstallAccessibleFactory();
   window->widget->setProperty(kInstalled, true);
+  // A top-level window too: Qt 6.8 makes its interface while the widget is
+  // made, before it is the layer's window (a "filler").
+  ReplaceEarlyInterface(window);
   for (WindowHandle* c : Ordered(window)) {
-    // An interface Qt made while the control was being made gives way to the layer's.
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(c->widget);
-        made && NeedsOwnInterface(c) && !dynamic_cast<ControlAccessible*>(made))
-      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    ReplaceEarlyInterface(c);
     if (GroupBox* group = GroupOf(c)) c->widget->setAccessibleDescription(LabelText(S(group->title())));
     if (c->control == ControlKind::ComboBox) WatchEntry(static_cast<QComboBox*>(c->widget));
   }
