@@ -366,15 +366,38 @@ QString WholeRun(int count, int* start, int* end) {
 
 // A combo box's chosen entry as its text: the screen reader reads a combo's
 // value from its text where it finds no selection in it (Qt before 6.5).
-class ComboAccessible final : public ControlAccessible, public QAccessibleTextInterface {
+// With Qt's selection interface (6.5 and later) the chosen entry is also the
+// selected item of the combo's list, where Orca 48 reads a new entry.
+class ComboAccessible final : public ControlAccessible,
+                              public QAccessibleTextInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    ,
+                              public QAccessibleSelectionInterface
+#endif
+{
  public:
   using ControlAccessible::ControlAccessible;
   using ControlAccessible::text;
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    if (t == QAccessible::SelectionInterface) return static_cast<QAccessibleSelectionInterface*>(this);
+#endif
     return ControlAccessible::interface_cast(t);
   }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  int selectedItemCount() const override { return Chosen() ? 1 : 0; }
+  QList<QAccessibleInterface*> selectedItems() const override {
+    if (QAccessibleInterface* item = Chosen()) return {item};
+    return {};
+  }
+  bool select(QAccessibleInterface*) override { return false; }
+  bool unselect(QAccessibleInterface*) override { return false; }
+  bool selectAll() override { return false; }
+  bool clear() override { return false; }
+#endif
 
   QString text(int start, int end) const override { return Entry().mid(start, end - start); }
   int characterCount() const override { return static_cast<int>(Entry().size()); }
@@ -397,6 +420,14 @@ class ComboAccessible final : public ControlAccessible, public QAccessibleTextIn
 
  private:
   QString Entry() const { return static_cast<const QComboBox*>(widget())->currentText(); }
+  // The chosen entry's item in the combo's list.
+  QAccessibleInterface* Chosen() const {
+    auto* combo = static_cast<const QComboBox*>(widget());
+    QAccessibleInterface* list =
+        combo->currentIndex() < 0 ? nullptr : QAccessible::queryAccessibleInterface(combo->view());
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    return table ? table->cellAt(combo->currentIndex(), combo->modelColumn()) : nullptr;
+  }
 };
 
 // An edit's text, with its attributes in one run (see WholeRun); otherwise as Qt's own.
@@ -545,6 +576,14 @@ void NameFields(WindowHandle* window) {
   }
 }
 
+// An interface Qt made while the window was being made gives way to the layer's.
+void ReplaceEarlyInterface(WindowHandle* h) {
+  if (!NeedsOwnInterface(h)) return;
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(h->widget);
+      made && !dynamic_cast<ControlAccessible*>(made))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 }  // namespace
 
 void InstallAccessibleFactory() {
@@ -558,11 +597,11 @@ void InstallAccessibleFactory() {
 void InstallAccessibility(WindowHandle* window) {
   InstallAccessibleFactory();
   window->widget->setProperty(kInstalled, true);
+  // A top-level window too: Qt 6.8 makes its interface while the widget is
+  // made, before it is the layer's window (a "filler").
+  ReplaceEarlyInterface(window);
   for (WindowHandle* c : Ordered(window)) {
-    // An interface Qt made while the control was being made gives way to the layer's.
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(c->widget);
-        made && NeedsOwnInterface(c) && !dynamic_cast<ControlAccessible*>(made))
-      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    ReplaceEarlyInterface(c);
     if (GroupBox* group = GroupOf(c)) c->widget->setAccessibleDescription(LabelText(S(group->title())));
     if (c->control == ControlKind::ComboBox) WatchEntry(static_cast<QComboBox*>(c->widget));
   }

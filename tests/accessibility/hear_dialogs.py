@@ -169,7 +169,9 @@ def write_settings(home, spoken):
                 f'LogLevel 2\nLogDir "{home}/log"\n')
     with open(os.path.join(config, "modules", "file.conf"), "w") as f:
         f.write(f"GenericExecuteSynth \"printf '%s\\\\n' \\'$DATA\\' >> {spoken}\"\n"
+                # Orca 48 asks for "c" in the C locale; a language not listed is written in ISO 8859-1.
                 'GenericLanguage "en" "en" "utf-8"\nGenericLanguage "pt" "pt" "utf-8"\n'
+                'GenericLanguage "c" "en" "utf-8"\n'
                 'AddVoice "en" "MALE1" "en"\nAddVoice "pt" "MALE1" "pt"\n')
     with open(os.path.join(home, ".libao"), "w") as f:
         f.write("default_driver=null\n")
