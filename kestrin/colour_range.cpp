@@ -47,7 +47,7 @@ struct RangeState {
   RGBColor from{};
   RGBColor to{};
   win::WNDPROC preview_proc{};  // the preview's own procedure
-  bool rewriting = false;     // ValidateColorSteps is restoring the field
+  bool rewriting = false;       // ValidateColorSteps is restoring the field
 };
 
 // The 8-bit screen value of a running 16-bit channel.
@@ -140,11 +140,10 @@ win::INT_PTR ColorRangeProc(RangeState& s, win::HWND dlg, win::UINT msg, win::WP
     case win::WM_INITDIALOG:
       CentreDialog(dlg);
       SetDialogFont(dlg, GetHostDialogFont());
-      s.preview_proc = win::SetWindowProc(win::GetDlgItem(dlg, kPreview),
-                                          [&s](win::HWND preview, win::UINT msg, win::WPARAM wparam,
-                                               win::LPARAM lparam) {
-                                            return ColorRangePreviewProc(s, preview, msg, wparam, lparam);
-                                          });
+      s.preview_proc = win::SetWindowProc(win::GetDlgItem(dlg, kPreview), [&s](win::HWND preview, win::UINT msg,
+                                                                               win::WPARAM wparam, win::LPARAM lparam) {
+        return ColorRangePreviewProc(s, preview, msg, wparam, lparam);
+      });
       win::SetDlgItemText(dlg, kStepsField, std::to_string(s.steps));
       DescribePreview(dlg, s);
       win::SetFocus(win::GetDlgItem(dlg, kStepsField));

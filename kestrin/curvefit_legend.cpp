@@ -61,11 +61,12 @@ enum : int {
   kOrderText = 3024,
 };
 // flags[0..17], in order.
-constexpr std::array<int, 18> kBoxes{kDataPoints, kConnect, kErrorBars, kConfidenceBand, kMovingAverage, kLinear,
-                                     kExponential, kLogarithmic, kPower, kPolynomial, kEquation, kRSquared,
-                                     kSpline, kLowess, kHyperbolic, kLogistic, kGaussian, kSine};
-constexpr std::array<int, 11> kFits{kLinear, kExponential, kLogarithmic, kPower, kPolynomial, kSpline,
-                                    kLowess, kHyperbolic, kLogistic, kGaussian, kSine};
+constexpr std::array<int, 18> kBoxes{kDataPoints, kConnect,     kErrorBars,   kConfidenceBand, kMovingAverage,
+                                     kLinear,     kExponential, kLogarithmic, kPower,          kPolynomial,
+                                     kEquation,   kRSquared,    kSpline,      kLowess,         kHyperbolic,
+                                     kLogistic,   kGaussian,    kSine};
+constexpr std::array<int, 11> kFits{kLinear, kExponential, kLogarithmic, kPower,    kPolynomial, kSpline,
+                                    kLowess, kHyperbolic,  kLogistic,    kGaussian, kSine};
 }  // namespace curve
 
 constexpr std::size_t kFlagCount = 19;

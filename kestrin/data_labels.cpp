@@ -104,18 +104,27 @@ struct Shape {
 constexpr Master LabelGroup(int box) { return {box, common::kPositionCombo, common::kFormatLabel}; }
 
 constexpr std::array<Shape, kMembers> kShapes{{
-    {.template_name = "DLOG_ScatOpt", .help_id = 536, .boxes = scat::kBoxes, .master = LabelGroup(scat::kShowLabels),
+    {.template_name = "DLOG_ScatOpt",
+     .help_id = 536,
+     .boxes = scat::kBoxes,
+     .master = LabelGroup(scat::kShowLabels),
      .list = PositionList::Marker},
     {.template_name = "DLOG_SpecOpt", .help_id = 539, .boxes = scat::kBoxes, .master = LabelGroup(scat::kShowLabels)},
     {.template_name = "DLOG_BarOpt", .help_id = 521, .boxes = bar::kBoxes, .master = LabelGroup(bar::kShowLabels)},
-    {.template_name = "DLOG_HistOpt", .help_id = 528, .boxes = hist::kBoxes,
+    {.template_name = "DLOG_HistOpt",
+     .help_id = 528,
+     .boxes = hist::kBoxes,
      .master = {hist::kShowLabels, hist::kPositionCombo, hist::kFormatLabel},
      .combos = {.position = hist::kPositionCombo, .format = hist::kFormatCombo}},
     {.template_name = "DLOG_LineOpt", .help_id = 531, .boxes = line::kBoxes, .master = LabelGroup(line::kShowLabels)},
-    {.template_name = "DLOG_AreaOpt", .help_id = 517, .boxes = area::kBoxes,
+    {.template_name = "DLOG_AreaOpt",
+     .help_id = 517,
+     .boxes = area::kBoxes,
      .master = {area::kShowLabels, area::kPositionCombo, area::kFormatLabel},
      .combos = {.position = area::kPositionCombo, .format = area::kFormatCombo}},
-    {.template_name = "DLOG_HiloOpt", .help_id = 526, .boxes = hilo::kBoxes,
+    {.template_name = "DLOG_HiloOpt",
+     .help_id = 526,
+     .boxes = hilo::kBoxes,
      .master = {hilo::kShowLabels, hilo::kPositionCombo, hilo::kAllFour},
      .combos = {.position = hilo::kPositionCombo, .format = hilo::kFormatCombo}},
 }};
@@ -146,8 +155,7 @@ void Start(win::HWND dlg, Member m, const State& s) {
   if (m == Hilo) CheckGroupRadio(dlg, hilo::kStyles, s.values.style);
   FillPositionAndFormatCombos(dlg, shape.combos, s.values.format_index, s.values.position, shape.list);
   ApplyMaster(dlg, shape.master);
-  if (m == Bar && FindEntry(s.values.boxes, bar::kTotals)->value != 0)
-    Check(dlg, bar::kValuesInside, false);
+  if (m == Bar && FindEntry(s.values.boxes, bar::kTotals)->value != 0) Check(dlg, bar::kValuesInside, false);
   for (const Hidden& h : s.hidden)
     if (h.box != 0 && h.hide != 0) ShowDlgControl(dlg, h.box, false);
   if (m == Hilo) ShowHiloRadios(dlg, s);

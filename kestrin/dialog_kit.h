@@ -57,11 +57,10 @@ win::DLGPROC StandardProc(DialogRules rules);
 template <class State>
 win::DLGPROC StandardProc(short help_id, State& state, void (*start)(win::HWND, State&),
                           win::INT_PTR (*command)(win::HWND, State&, int id, unsigned code)) {
-  return StandardProc({.help_id = help_id,
-                       .start = [&state, start](win::HWND dlg) { start(dlg, state); },
-                       .command = [&state, command](win::HWND dlg, int id, unsigned code) {
-                         return command(dlg, state, id, code);
-                       }});
+  return StandardProc(
+      {.help_id = help_id,
+       .start = [&state, start](win::HWND dlg) { start(dlg, state); },
+       .command = [&state, command](win::HWND dlg, int id, unsigned code) { return command(dlg, state, id, code); }});
 }
 
 // The state of the one open dialog of its kind, for what cannot capture it:

@@ -44,7 +44,7 @@ enum : int {
   kSmooth = 8025,
   kFill = 8026,
 };
-constexpr BoxFlag kBoxes[]{{kGrid, 0}, {kAxes, 1}, {kTitle, 2}, {kLegend, 3}, {kDataLabels, 4}, {kMarkers, 5},
+constexpr BoxFlag kBoxes[]{{kGrid, 0},     {kAxes, 1},   {kTitle, 2}, {kLegend, 3},  {kDataLabels, 4}, {kMarkers, 5},
                            {kBaseline, 6}, {kSmooth, 7}, {kPeaks, 8}, {kValleys, 9}, {kFill, 10}};
 constexpr int kSelect[]{kGrid, kAxes, kTitle, kLegend, kDataLabels, kMarkers, kBaseline, kPeaks, kValleys};
 }  // namespace spec
@@ -73,11 +73,11 @@ enum : int {
   kAllFour = 8033,
 };
 constexpr RadioGroup kStyles{kHighAndLow, kAllFour};
-constexpr BoxFlag kBoxes[]{{kGrid, 0}, {kAxes, 1}, {kTitle, 2}, {kLegend, 3}, {kDataLabels, 4}, {kOpen, 6},
-                           {kClose, 7}, {kHighLine, 8}, {kLowLine, 9}, {kRangeBars, 11}, {kTicks, 12}, {kUpDown, 13},
-                           {kVolume, 14}, {kAverage, 15}, {kSpread, 16}};
-constexpr int kSelect[]{kGrid, kAxes, kTitle, kLegend, kDataLabels, kHighLine, kLowLine, kRangeBars, kTicks, kVolume,
-                        kAverage};
+constexpr BoxFlag kBoxes[]{{kGrid, 0},   {kAxes, 1},    {kTitle, 2},    {kLegend, 3},   {kDataLabels, 4},
+                           {kOpen, 6},   {kClose, 7},   {kHighLine, 8}, {kLowLine, 9},  {kRangeBars, 11},
+                           {kTicks, 12}, {kUpDown, 13}, {kVolume, 14},  {kAverage, 15}, {kSpread, 16}};
+constexpr int kSelect[]{kGrid,    kAxes,      kTitle, kLegend, kDataLabels, kHighLine,
+                        kLowLine, kRangeBars, kTicks, kVolume, kAverage};
 }  // namespace hilo
 
 namespace scat {  // DLOG_ScatDisp
@@ -98,11 +98,11 @@ enum : int {
   kXZeroLine = 8028,
   kYZeroLine = 8029,
 };
-constexpr BoxFlag kBoxes[]{{kGrid, 0}, {kAxes, 1}, {kTitle, 2}, {kLegend, 3}, {kMarkers, 6}, {kConnect, 7},
-                           {kDropLines, 8}, {kErrorBars, 9}, {kRegression, 10}, {kQuadrants, 11}, {kOrigin, 12},
-                           {kXZeroLine, 13}, {kYZeroLine, 14}, {kXValues, 15}, {kDataLabels, 16}};
-constexpr int kSelect[]{kGrid, kAxes, kTitle, kLegend, kMarkers, kConnect, kErrorBars, kRegression, kOrigin,
-                        kXZeroLine, kXValues, kDataLabels};
+constexpr BoxFlag kBoxes[]{{kGrid, 0},    {kAxes, 1},       {kTitle, 2},      {kLegend, 3},      {kMarkers, 6},
+                           {kConnect, 7}, {kDropLines, 8},  {kErrorBars, 9},  {kRegression, 10}, {kQuadrants, 11},
+                           {kOrigin, 12}, {kXZeroLine, 13}, {kYZeroLine, 14}, {kXValues, 15},    {kDataLabels, 16}};
+constexpr int kSelect[]{kGrid,      kAxes,       kTitle,  kLegend,    kMarkers, kConnect,
+                        kErrorBars, kRegression, kOrigin, kXZeroLine, kXValues, kDataLabels};
 }  // namespace scat
 
 namespace hist {  // DLOG_HistDisp
@@ -116,8 +116,8 @@ enum : int {
   kMean = 8023,
   kOutline = 8024,
 };
-constexpr BoxFlag kBoxes[]{{kGrid, 0}, {kAxes, 1}, {kTitle, 2}, {kDataLabels, 4}, {kNormalCurve, 6}, {kCumulative, 7},
-                           {kMean, 8}, {kOutline, 9}};
+constexpr BoxFlag kBoxes[]{{kGrid, 0},        {kAxes, 1},       {kTitle, 2}, {kDataLabels, 4},
+                           {kNormalCurve, 6}, {kCumulative, 7}, {kMean, 8},  {kOutline, 9}};
 }  // namespace hist
 
 namespace bar {  // DLOG_BarDisp
@@ -141,12 +141,14 @@ enum : int {
   kErrorBars = 8033,
   kMedianLine = 8034,
 };
-constexpr BoxFlag kBoxes[]{{kGrid, 0}, {kAxes, 1}, {kTitle, 2}, {kLegend, 3}, {kDataLabels, 4}, {kHorizontal, 6},
-                           {kStacked, 7}, {kBaseline, 8}, {kTotals, 10}, {kOutline, 11}, {kErrorBars, 12},
-                           {kThreeD, 13}, {kColourByValue, 14}, {kTargetLine, 15}, {kMedianLine, 16},
-                           {kAverageLine, 17}, {kPercentages, 18}, {kPercentagesInside, 19}};
-constexpr int kSelect[]{kGrid, kAxes, kTitle, kLegend, kDataLabels, kHorizontal, kStacked, kTotals, kOutline,
-                        kColourByValue, kTargetLine, kPercentages, kPercentagesInside};
+constexpr BoxFlag kBoxes[]{{kGrid, 0},           {kAxes, 1},         {kTitle, 2},
+                           {kLegend, 3},         {kDataLabels, 4},   {kHorizontal, 6},
+                           {kStacked, 7},        {kBaseline, 8},     {kTotals, 10},
+                           {kOutline, 11},       {kErrorBars, 12},   {kThreeD, 13},
+                           {kColourByValue, 14}, {kTargetLine, 15},  {kMedianLine, 16},
+                           {kAverageLine, 17},   {kPercentages, 18}, {kPercentagesInside, 19}};
+constexpr int kSelect[]{kGrid,   kAxes,    kTitle,         kLegend,     kDataLabels,  kHorizontal,       kStacked,
+                        kTotals, kOutline, kColourByValue, kTargetLine, kPercentages, kPercentagesInside};
 }  // namespace bar
 
 namespace pie {  // DLOG_PieDisp
@@ -161,8 +163,8 @@ enum : int {
   kValues = 8010,
   kPercentages = 8011,
 };
-constexpr BoxFlag kBoxes[]{{kTitle, 0}, {kLegend, 1}, {kBorder, 2}, {kThreeD, 3}, {kExplode, 8}, {kFeelers, 7},
-                           {kValues, 5}, {kPercentages, 6}, {kValuesInside, 4}};
+constexpr BoxFlag kBoxes[]{{kTitle, 0},   {kLegend, 1}, {kBorder, 2},      {kThreeD, 3},      {kExplode, 8},
+                           {kFeelers, 7}, {kValues, 5}, {kPercentages, 6}, {kValuesInside, 4}};
 }  // namespace pie
 
 namespace three_d {  // DLOG_3DDisp
@@ -182,11 +184,11 @@ enum : int {
   kOutline = 8015,
   kRightAngles = 8016,
 };
-constexpr BoxFlag kBoxes[]{{kFloor, 7}, {kLeftWall, 8}, {kBackWall, 9}, {kXAxis, 3}, {kYAxis, 5}, {kZAxis, 4},
-                           {kTitle, 6}, {kLegend, 0}, {kWallGrid, 11}, {kShadows, 10}, {kPerspective, 1},
-                           {kMarkers, 12}, {kOutline, 13}, {kRightAngles, 2}};
-constexpr int kSelect[]{kFloor, kLeftWall, kBackWall, kXAxis, kYAxis, kZAxis, kTitle, kWallGrid, kShadows, kMarkers,
-                        kOutline};
+constexpr BoxFlag kBoxes[]{{kFloor, 7},       {kLeftWall, 8}, {kBackWall, 9}, {kXAxis, 3},      {kYAxis, 5},
+                           {kZAxis, 4},       {kTitle, 6},    {kLegend, 0},   {kWallGrid, 11},  {kShadows, 10},
+                           {kPerspective, 1}, {kMarkers, 12}, {kOutline, 13}, {kRightAngles, 2}};
+constexpr int kSelect[]{kFloor, kLeftWall, kBackWall, kXAxis,   kYAxis,  kZAxis,
+                        kTitle, kWallGrid, kShadows,  kMarkers, kOutline};
 }  // namespace three_d
 
 namespace three_d_scatter {  // DLOG_3DScDisp
@@ -208,11 +210,12 @@ enum : int {
   kRightAngles = 8027,
   kColourScale = 8134,
 };
-constexpr BoxFlag kBoxes[]{{kFloor, 0}, {kLeftWall, 1}, {kBackWall, 2}, {kXAxis, 9}, {kYAxis, 10}, {kZAxis, 12},
-                           {kTitle, 13}, {kMesh, 7}, {kLegend, 8}, {kDropLines, 3}, {kMarkers, 4}, {kPerspective, 11},
-                           {kShadows, 5}, {kWallGrid, 6}, {kRightAngles, 14}, {kColourScale, 15}};
-constexpr int kSelect[]{kFloor, kLeftWall, kBackWall, kXAxis, kYAxis, kZAxis, kTitle, kMesh, kDropLines, kMarkers,
-                        kShadows, kWallGrid, kColourScale};
+constexpr BoxFlag kBoxes[]{{kFloor, 0},   {kLeftWall, 1},  {kBackWall, 2},     {kXAxis, 9},
+                           {kYAxis, 10},  {kZAxis, 12},    {kTitle, 13},       {kMesh, 7},
+                           {kLegend, 8},  {kDropLines, 3}, {kMarkers, 4},      {kPerspective, 11},
+                           {kShadows, 5}, {kWallGrid, 6},  {kRightAngles, 14}, {kColourScale, 15}};
+constexpr int kSelect[]{kFloor, kLeftWall,  kBackWall, kXAxis,   kYAxis,    kZAxis,      kTitle,
+                        kMesh,  kDropLines, kMarkers,  kShadows, kWallGrid, kColourScale};
 }  // namespace three_d_scatter
 
 namespace two_d {  // DLOG_DisplayOptions2D
@@ -234,11 +237,11 @@ enum : int {
   kSelectAll = 8019,
   kClearAll = 8020,
 };
-constexpr BoxFlag kBoxes[]{{kTitle, 0}, {kLegend, 1}, {kXAxis, 2}, {kYAxis, 3}, {kGrid, 4}, {kMinorGrid, 5},
-                           {kBorder, 6}, {kMarkers, 7}, {kBaseline, 8}, {kTickMarks, 9}, {kAxisTitles, 10},
-                           {kFootnote, 11}, {kDataTable, 12}, {kShadows, 13}};
-constexpr int kSelect[]{kGrid, kMinorGrid, kBorder, kMarkers, kBaseline, kTickMarks, kAxisTitles, kFootnote,
-                        kDataTable, kShadows};
+constexpr BoxFlag kBoxes[]{{kTitle, 0},       {kLegend, 1},    {kXAxis, 2},      {kYAxis, 3},    {kGrid, 4},
+                           {kMinorGrid, 5},   {kBorder, 6},    {kMarkers, 7},    {kBaseline, 8}, {kTickMarks, 9},
+                           {kAxisTitles, 10}, {kFootnote, 11}, {kDataTable, 12}, {kShadows, 13}};
+constexpr int kSelect[]{kGrid,      kMinorGrid,  kBorder,   kMarkers,   kBaseline,
+                        kTickMarks, kAxisTitles, kFootnote, kDataTable, kShadows};
 }  // namespace two_d
 
 namespace bar_options {  // DLOG_BarDisplayOptions
@@ -268,21 +271,33 @@ struct Shape {
 };
 
 constexpr std::array<Shape, kMembers> kShapes{{
-    {.template_name = "DLOG_SpecDisp", .help_id = 538, .boxes = spec::kBoxes, .select = spec::kSelect,
-     .labels = true},
-    {.template_name = "DLOG_HiloDisp", .help_id = 525, .boxes = hilo::kBoxes, .select = hilo::kSelect,
-     .labels = true},
-    {.template_name = "DLOG_ScatDisp", .help_id = 535, .boxes = scat::kBoxes, .select = scat::kSelect,
-     .labels = true, .list = PositionList::Marker},
+    {.template_name = "DLOG_SpecDisp", .help_id = 538, .boxes = spec::kBoxes, .select = spec::kSelect, .labels = true},
+    {.template_name = "DLOG_HiloDisp", .help_id = 525, .boxes = hilo::kBoxes, .select = hilo::kSelect, .labels = true},
+    {.template_name = "DLOG_ScatDisp",
+     .help_id = 535,
+     .boxes = scat::kBoxes,
+     .select = scat::kSelect,
+     .labels = true,
+     .list = PositionList::Marker},
     {.template_name = "DLOG_HistDisp", .help_id = 527, .boxes = hist::kBoxes, .labels = true},
     {.template_name = "DLOG_BarDisp", .help_id = 520, .boxes = bar::kBoxes, .select = bar::kSelect, .labels = true},
     {.template_name = "DLOG_PieDisp", .help_id = 533, .boxes = pie::kBoxes},
-    {.template_name = "DLOG_3DDisp", .help_id = 512, .boxes = three_d::kBoxes, .select = three_d::kSelect,
+    {.template_name = "DLOG_3DDisp",
+     .help_id = 512,
+     .boxes = three_d::kBoxes,
+     .select = three_d::kSelect,
      .select_skips_disabled = false},
-    {.template_name = "DLOG_3DScDisp", .help_id = 514, .boxes = three_d_scatter::kBoxes,
+    {.template_name = "DLOG_3DScDisp",
+     .help_id = 514,
+     .boxes = three_d_scatter::kBoxes,
      .select = three_d_scatter::kSelect},
-    {.template_name = "DLOG_DisplayOptions2D", .help_id = 523, .boxes = two_d::kBoxes, .select = two_d::kSelect,
-     .select_button = two_d::kSelectAll, .clear_button = two_d::kClearAll, .select_skips_disabled = false},
+    {.template_name = "DLOG_DisplayOptions2D",
+     .help_id = 523,
+     .boxes = two_d::kBoxes,
+     .select = two_d::kSelect,
+     .select_button = two_d::kSelectAll,
+     .clear_button = two_d::kClearAll,
+     .select_skips_disabled = false},
 }};
 
 // The member's own switches (int arguments, low 16 bits).
@@ -326,8 +341,8 @@ void UpdateGroup(win::HWND dlg, Member m, const State& s) {
       break;
     }
     case Scat:
-      ShowLabelGroup(dlg, Checked(dlg, scat::kDataLabels) ||
-                              (s.switches.allow_x_values != 0 && Checked(dlg, scat::kXValues)));
+      ShowLabelGroup(
+          dlg, Checked(dlg, scat::kDataLabels) || (s.switches.allow_x_values != 0 && Checked(dlg, scat::kXValues)));
       break;
     case Pie:
       ShowDlgControl(dlg, pie::kValuesInside, Checked(dlg, pie::kValues) || Checked(dlg, pie::kPercentages));
@@ -462,10 +477,8 @@ struct BarRecordBox {
   int id;
   int offset;  // in 16-bit fields
 };
-constexpr std::array<BarRecordBox, 4> kBarRecordBoxes{{{bar_options::kDataLabels, 0},
-                                                       {bar_options::kInside, 5},
-                                                       {bar_options::kTotals, 2},
-                                                       {bar_options::kOutline, 4}}};
+constexpr std::array<BarRecordBox, 4> kBarRecordBoxes{
+    {{bar_options::kDataLabels, 0}, {bar_options::kInside, 5}, {bar_options::kTotals, 2}, {bar_options::kOutline, 4}}};
 
 struct BarOptionsState {
   std::array<short, 4> boxes{};
@@ -476,8 +489,8 @@ struct BarOptionsState {
 // The data-labels box enables what it governs; while off, the combo shows no selection.
 void ApplyBarLabels(win::HWND dlg, const BarOptionsState& s) {
   bool on = Checked(dlg, bar_options::kDataLabels);
-  for (int id : {bar_options::kInside, bar_options::kFormatButton, bar_options::kPositionCombo,
-                 bar_options::kPositionLabel})
+  for (int id :
+       {bar_options::kInside, bar_options::kFormatButton, bar_options::kPositionCombo, bar_options::kPositionLabel})
     EnableControl(dlg, id, on);
   win::ComboBox_SetCurSel(win::GetDlgItem(dlg, bar_options::kPositionCombo), on ? s.position : -1);
 }
@@ -541,8 +554,7 @@ int DLOG_SpecDisp(short* flags, short* position, short* format) {
   return kestrin::Run(kestrin::Spec, {flags, position, format}, {});
 }
 
-int DLOG_HiloDisp(short* flags, short* position, short* format, short* style, int showBoxes, int allow1,
-                  int allow2) {
+int DLOG_HiloDisp(short* flags, short* position, short* format, short* style, int showBoxes, int allow1, int allow2) {
   if (!flags || !position || !format || !style) return 0;
   return kestrin::Run(kestrin::Hilo, {flags, position, format, style},
                       {.show_boxes = Switch(showBoxes), .allow_open = Switch(allow1), .allow_close = Switch(allow2)});

@@ -18,9 +18,7 @@ Library& library() {
   return state;
 }
 
-void SetApplicationMainWindow(win::HWND window) {
-  library().main_window = window;
-}
+void SetApplicationMainWindow(win::HWND window) { library().main_window = window; }
 
 namespace {
 
@@ -62,8 +60,7 @@ bool ToggleBox(win::HWND dialog, int id) {
 }
 
 void ApplyMaster(win::HWND dialog, const Master& master) {
-  ShowControlRange(dialog, master.first, master.last,
-                   win::IsDlgButtonChecked(dialog, master.box) == win::BST_CHECKED);
+  ShowControlRange(dialog, master.first, master.last, win::IsDlgButtonChecked(dialog, master.box) == win::BST_CHECKED);
 }
 
 void CentreDialog(win::HWND dialog) {
@@ -74,9 +71,7 @@ void CentreDialog(win::HWND dialog) {
   win::SetWindowPos(dialog, nullptr, x, y, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER);
 }
 
-win::HFONT GetHostDialogFont() {
-  return library().host ? library().host->DialogFont() : nullptr;
-}
+win::HFONT GetHostDialogFont() { return library().host ? library().host->DialogFont() : nullptr; }
 
 void SetDialogFont(win::HWND dialog, win::HFONT font) {
   auto wparam = reinterpret_cast<win::WPARAM>(font);
@@ -99,17 +94,13 @@ void HideDlgControls(win::HWND dialog, bool hide, std::initializer_list<int> ids
   for (int id : ids) ShowDlgControl(dialog, id, !hide);
 }
 
-void EnableControl(win::HWND dialog, int id, bool enable) {
-  win::EnableWindow(win::GetDlgItem(dialog, id), enable);
-}
+void EnableControl(win::HWND dialog, int id, bool enable) { win::EnableWindow(win::GetDlgItem(dialog, id), enable); }
 
 void ShowControlRange(win::HWND dialog, int first, int last, bool show) {
   for (int id = first; id <= last; ++id) ShowDlgControl(dialog, id, show);
 }
 
-void ShowHelpButton(win::HWND dialog) {
-  ShowDlgControl(dialog, kHelpButton, library().help != 0);
-}
+void ShowHelpButton(win::HWND dialog) { ShowDlgControl(dialog, kHelpButton, library().help != 0); }
 
 void ShowDialogHelp(short help_id) {
   if (library().help != 0 && library().host) library().host->Help(help_id, kHelpContext);
@@ -130,10 +121,10 @@ const char* LoadDlgString(int id) {
 }
 
 std::span<const char* const> PositionNames(PositionList list) {
-  static constexpr std::array<const char*, 5> bar{"Center", "Outside Minimum", "Inside  Minimum",
-                                                  "Inside  Maximum", "Outside Maximum"};
-  static constexpr std::array<const char*, 5> marker{"On the marker", "Below marker", "Above marker",
-                                                     "Left of marker", "Right of marker"};
+  static constexpr std::array<const char*, 5> bar{"Center", "Outside Minimum", "Inside  Minimum", "Inside  Maximum",
+                                                  "Outside Maximum"};
+  static constexpr std::array<const char*, 5> marker{"On the marker", "Below marker", "Above marker", "Left of marker",
+                                                     "Right of marker"};
   return list == PositionList::Bar ? std::span<const char* const>(bar) : std::span<const char* const>(marker);
 }
 

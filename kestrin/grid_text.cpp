@@ -363,17 +363,14 @@ win::INT_PTR CommandText(win::HWND dlg, TextState& s, int id, unsigned code) {
 
 extern "C" {
 
-int DLOG_2DGridLines(short* record) {
-  return kestrin::GridLines2D(record);
-}
+int DLOG_2DGridLines(short* record) { return kestrin::GridLines2D(record); }
 
 int DLOG_3DGridLines(short* boxes, short* mode, short* count) {
   using namespace kestrin;
   if (!boxes || !mode || !count) return 0;
   Grid3DState s{.mode = *mode, .counts = {*count, 0, 0}};
   std::copy(boxes, boxes + 6, s.boxes.begin());
-  if (OpenDialog("DLOG_3DGridLines", StandardProc(513, s, Start3D, Command3D), library().frame) != win::IDOK)
-    return 0;
+  if (OpenDialog("DLOG_3DGridLines", StandardProc(513, s, Start3D, Command3D), library().frame) != win::IDOK) return 0;
   std::copy(s.boxes.begin(), s.boxes.end(), boxes);
   *mode = s.mode;
   *count = s.counts[0];
@@ -400,8 +397,7 @@ int DLOG_3DText(short* box1, short* choice1, short* box2, short* choice2, int va
   using namespace kestrin;
   if (!box1 || !choice1 || !box2 || !choice2) return 0;
   TextState s{*box1, *choice1, *box2, *choice2, Switch(variant)};
-  if (OpenDialog("DLOG_3DTxtDlg", StandardProc(516, s, StartText, CommandText), library().frame) != win::IDOK)
-    return 0;
+  if (OpenDialog("DLOG_3DTxtDlg", StandardProc(516, s, StartText, CommandText), library().frame) != win::IDOK) return 0;
   *box1 = s.box1;
   *choice1 = s.choice1;
   *box2 = s.box2;

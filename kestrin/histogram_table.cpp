@@ -9,8 +9,8 @@
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
 #include "platform/win/gdi.h"
-#include "platform/win/owner_button.h"
 #include "platform/win/msgbox.h"
+#include "platform/win/owner_button.h"
 
 #include <array>
 #include <memory>
@@ -26,9 +26,7 @@ void Refuse(win::HWND dlg, int field, int text_id, int caption_id) {
 }
 
 // A number field read from at most two characters.
-long ReadShortField(win::HWND dlg, int id) {
-  return win::ParseDialogInt(FieldText(dlg, id, 2), nullptr, true);
-}
+long ReadShortField(win::HWND dlg, int id) { return win::ParseDialogInt(FieldText(dlg, id, 2), nullptr, true); }
 
 // --- Histogram intervals -----------------------------------------------------
 
@@ -275,9 +273,18 @@ int FlagOfSample(int id) {
 
 // What a screen reader calls each sample: the line of the table it stands for.
 std::string SampleName(int id) {
-  static constexpr std::array<const char*, kSingleFlags> kSingles{
-      "Top border", "Bottom border", "Left border", "Right border", "Line below the header row",
-      "Line right of the header column", "Line 7", "Line 8", "Line 9", "Line 10", "Line 11", "Line 12"};
+  static constexpr std::array<const char*, kSingleFlags> kSingles{"Top border",
+                                                                  "Bottom border",
+                                                                  "Left border",
+                                                                  "Right border",
+                                                                  "Line below the header row",
+                                                                  "Line right of the header column",
+                                                                  "Line 7",
+                                                                  "Line 8",
+                                                                  "Line 9",
+                                                                  "Line 10",
+                                                                  "Line 11",
+                                                                  "Line 12"};
   const int flag = FlagOfSample(id);
   if (flag < 0) return {};
   if (flag < kSingleFlags) return kSingles[static_cast<std::size_t>(flag)];
@@ -394,8 +401,7 @@ int DLOG_HistIntv(short* record) {
   using namespace kestrin;
   if (!record) return 0;
   HistState s{.mode = record[kHistMode], .count = record[kHistCount]};
-  if (OpenDialog("DLOG_HistIntv", StandardProc(529, s, StartHist, CommandHist), library().frame) != win::IDOK)
-    return 0;
+  if (OpenDialog("DLOG_HistIntv", StandardProc(529, s, StartHist, CommandHist), library().frame) != win::IDOK) return 0;
   record[kHistMode] = s.mode;
   record[kHistCount] = s.count;
   return 1;
@@ -406,8 +412,7 @@ int DLOG_TablDiv(short* record) {
   if (!record) return 0;
   DivRecord r;
   std::copy(record, record + kDivFields, r.begin());
-  if (OpenDialog("DLOG_TablDiv", StandardProc(540, r, StartDivision, CommandDivision), library().frame) !=
-      win::IDOK)
+  if (OpenDialog("DLOG_TablDiv", StandardProc(540, r, StartDivision, CommandDivision), library().frame) != win::IDOK)
     return 0;
   std::copy(r.begin(), r.end(), record);
   return 1;

@@ -31,7 +31,7 @@ void SetApplicationMainWindow(win::HWND window);
 // The scale-range record of an axis, 18 bytes without padding.
 #pragma pack(push, 1)
 struct ScaleRange {
-  short manual;   // 0 automatic, 1 the range below
+  short manual;  // 0 automatic, 1 the range below
   double first;
   double second;
 };
@@ -66,14 +66,13 @@ int DLOG_BarOpt(short* flags, short* position, short* format, int hideBox8002, i
 int DLOG_HistOpt(short* flags, short* position, short* format, int hideBox8101);
 int DLOG_LineOpt(short* flags, short* position, short* format, int notRead, int hideBox8001);
 int DLOG_AreaOpt(short* flags, short* position, short* format);
-int DLOG_HiloOpt(short* flags, short* position, short* format, short* style, int hideBox8003,
-                 int allowRadio8010, int allowRadio8011);
+int DLOG_HiloOpt(short* flags, short* position, short* format, short* style, int hideBox8003, int allowRadio8010,
+                 int allowRadio8011);
 
 // Display options: the caller's flag array (the flags each dialog's boxes
 // show), label position and number format (1-based) where the chart has them.
 int DLOG_SpecDisp(short* flags, short* position, short* format);
-int DLOG_HiloDisp(short* flags, short* position, short* format, short* style, int showBoxes, int allow1,
-                  int allow2);
+int DLOG_HiloDisp(short* flags, short* position, short* format, short* style, int showBoxes, int allow1, int allow2);
 int DLOG_ScatDisp(short* flags, short* offset1, short* offset2, short* format, int allowBox8016, int showBoxes);
 int DLOG_HistDisp(short* flags, short* position, short* format);
 int DLOG_BarDisp(short* flags, short* position, short* format, int showBoxes, int allowPair);

@@ -31,9 +31,9 @@ enum : int {
   kBendText = 3029,    // p2
   kStartText = 3030,   // p1
 };
-constexpr int kHalf = 4;           // a handle's half-width and half-height
-constexpr int kFeelerEnd = 150;    // the horizontal part's longest length
-constexpr int kBendReach = 40;     // how far handle B may go beyond the slice
+constexpr int kHalf = 4;         // a handle's half-width and half-height
+constexpr int kFeelerEnd = 150;  // the horizontal part's longest length
+constexpr int kBendReach = 40;   // how far handle B may go beyond the slice
 constexpr win::COLORREF kErase = win::RGB(192, 192, 192);
 
 struct Point {
@@ -75,9 +75,9 @@ void ShowPercent(win::HWND dlg, int id, short value) { win::SetDlgItemText(dlg, 
 
 // What a screen reader hears: each value with its label, and the drawing with all three.
 void AnnounceValues(win::HWND dlg, const FeelerState& s) {
-  const std::array<std::pair<int, std::string>, 3> values{
-      {{kStartText, "Start: " + Percent(s.p1)}, {kBendText, "Bend: " + Percent(s.p2)},
-       {kLengthText, "Length: " + Percent(s.p3)}}};
+  const std::array<std::pair<int, std::string>, 3> values{{{kStartText, "Start: " + Percent(s.p1)},
+                                                           {kBendText, "Bend: " + Percent(s.p2)},
+                                                           {kLengthText, "Length: " + Percent(s.p3)}}};
   std::string all;
   for (const auto& [id, text] : values) {
     win::SetAccessibleName(win::GetDlgItem(dlg, id), text);
@@ -221,8 +221,10 @@ win::LRESULT PieFeelerWndProc(win::HWND drawing, win::UINT msg, win::WPARAM wpar
     }
     case win::WM_PAINT: PaintPieFeeler(s, drawing); return 0;
     case win::WM_LBUTTONDOWN:
-      s.drag = Inside(s.c, x, y) ? Handle::C : Inside(s.b, x, y) ? Handle::B : Inside(s.a, x, y) ? Handle::A
-                                                                                                : Handle::None;
+      s.drag = Inside(s.c, x, y)   ? Handle::C
+               : Inside(s.b, x, y) ? Handle::B
+               : Inside(s.a, x, y) ? Handle::A
+                                   : Handle::None;
       if (s.drag != Handle::None) {
         s.last = {x, y};
         win::SetCapture(drawing);
@@ -241,9 +243,7 @@ win::LRESULT PieFeelerWndProc(win::HWND drawing, win::UINT msg, win::WPARAM wpar
         win::ReleaseCapture();
       }
       return 0;
-    case win::WM_DESTROY:
-      s.drag = Handle::None;
-      return 0;
+    case win::WM_DESTROY: s.drag = Handle::None; return 0;
     default: return win::DefWindowProc(drawing, msg, wparam, lparam);
   }
 }
@@ -263,8 +263,7 @@ void RegisterPieFeelerClass() {
 
 // --- The dialog ----------------------------------------------------------------------
 
-win::INT_PTR PieFeelerDlgProc(FeelerState& s, win::HWND dlg, win::UINT msg, win::WPARAM wparam,
-                              win::LPARAM lparam) {
+win::INT_PTR PieFeelerDlgProc(FeelerState& s, win::HWND dlg, win::UINT msg, win::WPARAM wparam, win::LPARAM lparam) {
   switch (msg) {
     case win::WM_INITDIALOG:
       CentreDialog(dlg);

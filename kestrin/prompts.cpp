@@ -149,8 +149,7 @@ int RunValuePrompt(const char* template_name, std::span<const Prompt> prompts) {
     }
   };
   if (OpenDialog(template_name, proc, library().frame) != win::IDOK) return 0;
-  for (std::size_t i = 0; i < prompts.size(); ++i)
-    std::memcpy(prompts[i].value, typed[i].c_str(), typed[i].size() + 1);
+  for (std::size_t i = 0; i < prompts.size(); ++i) std::memcpy(prompts[i].value, typed[i].c_str(), typed[i].size() + 1);
   return 1;
 }
 
@@ -163,8 +162,7 @@ int DLOG_WhichHilo(short* choice, int showRadio8003, int showRadio8004) {
   using namespace kestrin;
   if (choice == nullptr) return 0;
   HiloChoice s{*choice, Switch(showRadio8003) != 0, Switch(showRadio8004) != 0};
-  if (OpenDialog("DLOG_Which_HL", StandardProc(543, s, StartWhichHilo, CommandWhichHilo), library().frame) !=
-      win::IDOK)
+  if (OpenDialog("DLOG_Which_HL", StandardProc(543, s, StartWhichHilo, CommandWhichHilo), library().frame) != win::IDOK)
     return 0;
   *choice = s.choice;
   return 1;

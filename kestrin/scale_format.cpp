@@ -296,8 +296,7 @@ win::INT_PTR CommandAxisSplit(win::HWND dlg, AxisState& s, int id, unsigned code
 
 extern "C" {
 
-int DLOG_ScaleRange(ScaleRange* range, short* choice, short* box8010, short* box8009, int hideModeRadios,
-                    int swap) {
+int DLOG_ScaleRange(ScaleRange* range, short* choice, short* box8010, short* box8009, int hideModeRadios, int swap) {
   if (!range || !choice || !box8010 || !box8009) return 0;
   kestrin::ScaleState s;
   std::memcpy(&s.range, range, sizeof s.range);
@@ -310,8 +309,7 @@ int DLOG_ScaleRange(ScaleRange* range, short* choice, short* box8010, short* box
   s.box8009 = *box8009;
   s.box8010 = *box8010;
   s.hide_mode_radios = kestrin::Switch(hideModeRadios);
-  if (kestrin::OpenDialog("DLOG_ScaleRange",
-                          kestrin::StandardProc(537, s, kestrin::StartScale, kestrin::CommandScale),
+  if (kestrin::OpenDialog("DLOG_ScaleRange", kestrin::StandardProc(537, s, kestrin::StartScale, kestrin::CommandScale),
                           kestrin::library().frame) != win::IDOK)
     return 0;
   std::memcpy(range, &s.range, sizeof s.range);
@@ -326,8 +324,7 @@ int DLOG_NumberFormat(short* format) {
   short selection = 0;
   // No help: the dialog has no Help button and F1 does nothing.
   if (kestrin::OpenDialog("DLOG_NumberFormat",
-                          kestrin::StandardProc(0, selection, kestrin::StartNumberFormat,
-                                                kestrin::CommandNumberFormat),
+                          kestrin::StandardProc(0, selection, kestrin::StartNumberFormat, kestrin::CommandNumberFormat),
                           kestrin::library().frame) != win::IDOK)
     return 0;
   *format = static_cast<short>(selection + 1);
@@ -340,10 +337,10 @@ int DLOG_AxisSplit(int chart, int seriesCount, char* axisOfSeries) {
   s.chart = chart;
   s.axis.assign(static_cast<std::size_t>(std::max<short>(kestrin::Switch(seriesCount), 0)), 0);
   for (std::size_t i = 0; i < s.axis.size(); ++i) s.axis[i] = axisOfSeries[i] != 0 ? 1 : 0;
-  if (kestrin::OpenDialog("DLOG_AxisSplit",
-                          kestrin::StandardProc(kestrin::kAxisHelp, s, kestrin::StartAxisSplit,
-                                                kestrin::CommandAxisSplit),
-                          kestrin::library().frame) != win::IDOK)
+  if (kestrin::OpenDialog(
+          "DLOG_AxisSplit",
+          kestrin::StandardProc(kestrin::kAxisHelp, s, kestrin::StartAxisSplit, kestrin::CommandAxisSplit),
+          kestrin::library().frame) != win::IDOK)
     return 0;
   std::copy(s.axis.begin(), s.axis.end(), axisOfSeries);
   return 1;

@@ -134,10 +134,8 @@ void CNewChartDlg::OnSelChangeGallery() {
 
 void CNewChartDlg::OnSelChangeCategory() {
   std::string folder = categories_.GetSelectedFolder();
-  if (!folder.empty())
-    thumbnails_.Fill(folder);
-  else
-    thumbnails_.Clear();
+  if (!folder.empty()) thumbnails_.Fill(folder);
+  else thumbnails_.Clear();
   win::EnableWindow(win::GetDlgItem(dialog_, win::IDOK), thumbnails_.row_count() > 0);
 }
 

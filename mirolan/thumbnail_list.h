@@ -87,7 +87,7 @@ class CThumbnailListBox {
   const CThumbnailRow* SelectedRow() const;
   void Notify(win::UINT msg, win::WPARAM wparam = 0);
   void AnnounceItems() const;  // the templates listed, as a screen reader's items
-  void RedrawBand();  // the selected row's frames only
+  void RedrawBand();           // the selected row's frames only
   void ClampColumn(const CThumbnailRow& row);
   void EraseFrames(win::HDC dc, const win::RECT& item);
   void DrawFrame(win::HDC dc, const win::RECT& item);

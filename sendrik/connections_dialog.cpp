@@ -44,8 +44,7 @@ class ConnectionsDialog {
         }
         return 1;
       }
-      default:
-        return 0;
+      default: return 0;
     }
   }
 

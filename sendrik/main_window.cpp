@@ -33,7 +33,7 @@ constexpr std::array<Hint, 4> kHints{{
 }};
 
 // The passive parts of the window, which count as its background for the hints.
-constexpr std::array<int, 6> kBackground{ids::kImage1, ids::kLabel1, ids::kLabel2,
+constexpr std::array<int, 6> kBackground{ids::kImage1,    ids::kLabel1, ids::kLabel2,
                                          ids::kLblScript, ids::kFrame3, ids::kLblMsg};
 
 // The framed panel behind the fields is opaque.
@@ -71,15 +71,9 @@ win::HWND MainWindow::Create() {
 
 win::LRESULT MainWindow::Procedure(win::HWND window, win::UINT msg, win::WPARAM wparam, win::LPARAM) {
   switch (msg) {
-    case win::WM_CREATE:
-      Start(window);
-      return 0;
-    case win::WM_SIZE:
-      win::InvalidateRect(window, nullptr, false);
-      return 0;
-    case win::WM_PAINT:
-      Paint();
-      return 1;
+    case win::WM_CREATE: Start(window); return 0;
+    case win::WM_SIZE: win::InvalidateRect(window, nullptr, false); return 0;
+    case win::WM_PAINT: Paint(); return 1;
     case win::WM_COMMAND:
       if (win::HIWORD(wparam) == win::BN_CLICKED) Command(static_cast<int>(win::LOWORD(wparam)));
       return 1;
@@ -99,8 +93,7 @@ win::LRESULT MainWindow::Procedure(win::HWND window, win::UINT msg, win::WPARAM 
       window_ = nullptr;
       win::PostQuitMessage(0);
       return 0;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -113,7 +106,8 @@ void MainWindow::Start(win::HWND window) {
   win::CheckRadioButton(window, ids::kOptTodosScript, ids::kOptUmScript, ids::kOptUmScript);
   // A button that shows no words ("...") is named by what it does, its hint.
   for (const Hint& hint : kHints) {
-    if (win::GetDlgItemText(window, hint.id) == "...") win::SetAccessibleName(win::GetDlgItem(window, hint.id), hint.text);
+    if (win::GetDlgItemText(window, hint.id) == "...")
+      win::SetAccessibleName(win::GetDlgItem(window, hint.id), hint.text);
   }
 }
 
@@ -173,8 +167,7 @@ void MainWindow::Command(int id) {
       // Posted: the window must not go while its button is still being clicked.
       win::PostMessage(window_, win::WM_CLOSE, 0, 0);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -195,9 +188,7 @@ std::string MainWindow::DataSourceText() const { return win::GetDlgItemText(wind
 
 std::string MainWindow::ScriptText() const { return win::GetDlgItemText(window_, ids::kTxtScript); }
 
-void MainWindow::SetScriptText(std::string_view full_path) {
-  win::SetDlgItemText(window_, ids::kTxtScript, full_path);
-}
+void MainWindow::SetScriptText(std::string_view full_path) { win::SetDlgItemText(window_, ids::kTxtScript, full_path); }
 
 void MainWindow::BeginWait(std::string_view status) {
   wait_.emplace();

@@ -12,10 +12,10 @@ struct ScaleWords {
 };
 
 struct WordTables {
-  std::string_view units[20];    // 0 empty, 1..19 "um" .. "dezenove"
-  std::string_view tens[10];     // 0 and 1 empty, 2..9 "vinte" .. "noventa"
+  std::string_view units[20];     // 0 empty, 1..19 "um" .. "dezenove"
+  std::string_view tens[10];      // 0 and 1 empty, 2..9 "vinte" .. "noventa"
   std::string_view hundreds[10];  // 0 empty, 1..9 "cento" .. "novecentos"
-  ScaleWords scales[6];          // by group of three digits from the right
+  ScaleWords scales[6];           // by group of three digits from the right
 };
 
 // Filled by inicializa_tabelas when the library loads; read-only afterwards.

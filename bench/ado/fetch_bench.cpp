@@ -118,7 +118,10 @@ int main() {
   try {
     const testdb::Databases& db = testdb::Get();
     CreateTable();
-    struct Setting { const char* name; std::string connection_string; };
+    struct Setting {
+      const char* name;
+      std::string connection_string;
+    };
     const Setting settings[] = {
         {"UseDeclareFetch=0 (whole result at once)", db.postgres + ";UseDeclareFetch=0"},
         {"UseDeclareFetch=1;Fetch=1000 (the layer's)", db.postgres + ";UseDeclareFetch=1;Fetch=1000"},

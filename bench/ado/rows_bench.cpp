@@ -30,24 +30,24 @@ constexpr int kColumns = 13;
 
 std::string Table(int rows, bool postgres) {
   const std::string serial = postgres ? "g" : "x";
-  const std::string from = postgres ? " FROM generate_series(1, " + std::to_string(rows) + ") g"
-                                    : " FROM c";
+  const std::string from = postgres ? " FROM generate_series(1, " + std::to_string(rows) + ") g" : " FROM c";
   const auto day = [&](const std::string& offset) {
     return postgres ? "DATE '1990-01-01' + (" + offset + ")" : "date('1990-01-01', '+' || (" + offset + ") || ' days')";
   };
-  std::string sql = "DROP TABLE IF EXISTS QvBenchFerias;"
-                    "CREATE TABLE QvBenchFerias (CodRegFerias integer NOT NULL PRIMARY KEY, CodFuncionario integer, "
-                    "InicioAquisicao date, FimAquisicao date, DiasAGozar smallint, ValorFerias double precision, "
-                    "InicioFerias date, FimFerias date, DiasGozados smallint, StatusFerias varchar(20), "
-                    "DecTerceiro varchar(10), DtSolicitacao date, DtBaseAnterior date);";
+  std::string sql =
+      "DROP TABLE IF EXISTS QvBenchFerias;"
+      "CREATE TABLE QvBenchFerias (CodRegFerias integer NOT NULL PRIMARY KEY, CodFuncionario integer, "
+      "InicioAquisicao date, FimAquisicao date, DiasAGozar smallint, ValorFerias double precision, "
+      "InicioFerias date, FimFerias date, DiasGozados smallint, StatusFerias varchar(20), "
+      "DecTerceiro varchar(10), DtSolicitacao date, DtBaseAnterior date);";
   if (!postgres)
     sql += "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < " + std::to_string(rows) + ") ";
   const std::string g = serial;
   sql += "INSERT INTO QvBenchFerias SELECT " + g + ", " + g + " % 50000 + 1, " + day(g + " % 7300") + ", " +
          day(g + " % 7300 + 364") + ", 30, 1500 + (" + g + " % 1000) * 2.5, " + day(g + " % 7300 + 400") + ", " +
-         day(g + " % 7300 + 429") + ", CASE WHEN " + g + " % 4 = 0 THEN NULL ELSE 30 END, " +
-         "CASE " + g + " % 3 WHEN 0 THEN 'Gozadas' WHEN 1 THEN 'Programadas' ELSE 'Vencidas' END, " +
-         "CASE WHEN " + g + " % 2 = 0 THEN 'Sim' ELSE 'Não' END, " + day(g + " % 7300 + 380") + ", NULL" + from + ";";
+         day(g + " % 7300 + 429") + ", CASE WHEN " + g + " % 4 = 0 THEN NULL ELSE 30 END, " + "CASE " + g +
+         " % 3 WHEN 0 THEN 'Gozadas' WHEN 1 THEN 'Programadas' ELSE 'Vencidas' END, " + "CASE WHEN " + g +
+         " % 2 = 0 THEN 'Sim' ELSE 'Não' END, " + day(g + " % 7300 + 380") + ", NULL" + from + ";";
   sql += postgres ? "ANALYZE QvBenchFerias;" : "ANALYZE;";
   return sql;
 }

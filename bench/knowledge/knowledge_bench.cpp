@@ -32,24 +32,33 @@ void FillTree() {
       "INSERT INTO RhsConhecimento (CodConhec, CodPaiConhec, DescrConhec, CodCompletoConhec, DescrCompletaConhec)"
       " SELECT i::text, (i / 10)::text, 'Conhecimento ' || i, '.' || (i / 10) || '.' || i || '.',"
       " '> Area ' || (i / 10) || ' > Conhecimento ' || i || ' >' FROM generate_series(1, " +
-      std::to_string(kNodes) + ") AS i;"
+      std::to_string(kNodes) +
+      ") AS i;"
       "ANALYZE RhsConhecimento;");
 }
 
 // Rows of the three tables; every tenth names a node the tree does not hold.
 void FillRows(long rows) {
   const std::string n = std::to_string(rows);
-  const std::string node = "CASE WHEN i % 10 = 0 THEN (i + 100000)::text ELSE (1 + i % " +
-                           std::to_string(kNodes) + ")::text END";
+  const std::string node =
+      "CASE WHEN i % 10 = 0 THEN (i + 100000)::text ELSE (1 + i % " + std::to_string(kNodes) + ")::text END";
   testdb::ExecPostgres(
       "DELETE FROM RhsConhecCandidato; DELETE FROM RhsConhecVaga; DELETE FROM RhsConhecPerfilCargo;"
       "INSERT INTO RhsConhecCandidato (CodRegConhecCandidato, CodCandidato, CodConhec, NivelConhecCandidato,"
-      " DescrConhecCandidato) SELECT i, i / 5, " + node + ", i % 5, 'Descricao ' || i"
-      " FROM generate_series(1, " + n + ") AS i;"
+      " DescrConhecCandidato) SELECT i, i / 5, " +
+      node +
+      ", i % 5, 'Descricao ' || i"
+      " FROM generate_series(1, " +
+      n +
+      ") AS i;"
       "INSERT INTO RhsConhecVaga (CodRegConhecVaga, CodVaga, CodConhec, NivelConhecVaga)"
-      " SELECT i, i / 5, " + node + ", i % 5 FROM generate_series(1, " + n + ") AS i;"
+      " SELECT i, i / 5, " +
+      node + ", i % 5 FROM generate_series(1, " + n +
+      ") AS i;"
       "INSERT INTO RhsConhecPerfilCargo (CodRegConhecPerfil, CodRegPerfilCargo, CodConhec, NivelConhecPerfil)"
-      " SELECT i, i / 5, " + node + ", i % 5 FROM generate_series(1, " + n + ") AS i;"
+      " SELECT i, i / 5, " +
+      node + ", i % 5 FROM generate_series(1, " + n +
+      ") AS i;"
       "ANALYZE RhsConhecCandidato; ANALYZE RhsConhecVaga; ANALYZE RhsConhecPerfilCargo;");
 }
 
@@ -140,8 +149,8 @@ int main() {
       std::printf("%-21s %6ld rows: list %.3f s, raw fetch %.3f s, ratio %.2f (target <= 1.3)\n", lists[i].name,
                   f->rows, f->list, f->raw, f->list / f->raw);
     }
-    std::printf("%-21s growth %ld / %ld rows: %.2f (target <= 11)\n", lists[i].name, large[i].rows,
-                small[i].rows, large[i].list / small[i].list);
+    std::printf("%-21s growth %ld / %ld rows: %.2f (target <= 11)\n", lists[i].name, large[i].rows, small[i].rows,
+                large[i].list / small[i].list);
   }
   return bench::Status();
 }

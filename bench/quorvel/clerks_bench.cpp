@@ -97,9 +97,9 @@ void KnowledgeRound(ado::Connection& conn, int clerk, int round, Tally& t) {
   std::string user = "Conceição", machine = "estação" + std::to_string(clerk);
   std::vector<std::pair<std::string, std::string>> nodes;  // code, description
   for (int i = 0; i < kRecordsPerRound; ++i) {
-    std::string desc, code, parent, descr = "Inglês JOÃO " + std::to_string(clerk) + "." + std::to_string(round) +
-                                              "." + std::to_string(i),
-                                    code_path, descr_path;
+    std::string desc, code, parent,
+        descr = "Inglês JOÃO " + std::to_string(clerk) + "." + std::to_string(round) + "." + std::to_string(i),
+        code_path, descr_path;
     c.IncConhecimento(conn, desc, user, machine, code, parent, descr, code_path, descr_path);
     t.Count(kInsert, desc);
     if (desc.empty()) nodes.emplace_back(code, descr);
@@ -188,7 +188,8 @@ void Print(const char* title, const Tally& t, double seconds) {
   int calls = 0;
   for (int c : t.calls) calls += c;
   std::printf("%s: %d calls in %.2f s\n", title, calls, seconds);
-  for (int k = 0; k < kKinds; ++k) std::printf("  %-7s %6d calls, %4d failed\n", kKindNames[k], t.calls[k], t.failed[k]);
+  for (int k = 0; k < kKinds; ++k)
+    std::printf("  %-7s %6d calls, %4d failed\n", kKindNames[k], t.calls[k], t.failed[k]);
   for (const auto& [desc, n] : t.insert_failures) std::printf("  failed insert x%d: %s\n", n, desc.c_str());
 }
 

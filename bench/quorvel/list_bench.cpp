@@ -20,8 +20,8 @@ using automation::Variant;
 constexpr const char* kStatement =
     "SELECT CodIndividual, Nome, NomePai, NomeMae, DataNasc, Sexo, NrIdentidade, NrCPF, Status, Situacao "
     "FROM RhsDadosPessoais  ORDER BY Nome";
-constexpr const char* kFields[] = {"CodIndividual", "Nome", "Status", "DataNasc", "Sexo", "NrIdentidade",
-                                   "NrCPF", "Situacao", "NomePai", "NomeMae"};
+constexpr const char* kFields[] = {"CodIndividual", "Nome",  "Status",   "DataNasc", "Sexo",
+                                   "NrIdentidade",  "NrCPF", "Situacao", "NomePai",  "NomeMae"};
 
 void Fill(long people) {
   testdb::ExecPostgres(
@@ -29,7 +29,9 @@ void Fill(long people) {
       "INSERT INTO RhsDadosPessoais (CodIndividual, Nome, NomePai, NomeMae, DataNasc, Sexo, NrIdentidade, NrCPF,"
       " Status, Situacao) SELECT i, 'Pessoa ' || md5(i::text), 'Pai ' || i, 'Mãe ' || i,"
       " date '1950-01-01' + (i % 20000), CASE WHEN i % 2 = 0 THEN 'F' ELSE 'M' END, 'RG' || i, 'CPF' || i,"
-      " 'Candidato', 'Ativo' FROM generate_series(1, " + std::to_string(people) + ") AS i;"
+      " 'Candidato', 'Ativo' FROM generate_series(1, " +
+      std::to_string(people) +
+      ") AS i;"
       "ANALYZE RhsDadosPessoais;");
 }
 
@@ -62,8 +64,8 @@ Figures Measure(ado::Connection& conn, long people) {
       },
       [&] { list = Variant(); });
   f.rows = list.as_array().ubound(2);  // rows 1 to ubound
-  bench::Expect(f.rows == people, "CarDadosPessoais listed " + std::to_string(f.rows) + " of " +
-                                      std::to_string(people) + " people");
+  bench::Expect(f.rows == people,
+                "CarDadosPessoais listed " + std::to_string(f.rows) + " of " + std::to_string(people) + " people");
   return f;
 }
 

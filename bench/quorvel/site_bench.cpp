@@ -25,9 +25,8 @@
 
 namespace {
 
-constexpr double kSlow = 0.3;             // seconds: a filtered call over this is flagged
-constexpr std::size_t kStatements = 4;    // at most, whatever the rows
-
+constexpr double kSlow = 0.3;           // seconds: a filtered call over this is flagged
+constexpr std::size_t kStatements = 4;  // at most, whatever the rows
 
 struct Measured {
   qvsite::Outcome outcome;
@@ -104,9 +103,9 @@ int main() {
     }
     if (!pg.outcome.error.empty()) note += " PostgreSQL: " + pg.outcome.error.substr(0, 60) + ";";
     if (!lite.outcome.error.empty()) note += " SQLite: " + lite.outcome.error.substr(0, 60) + ";";
-    std::printf("%-70s %8.3f %5zu %8ld %9ld | %8.3f %5zu %8ld %9ld%s\n", call.Name().substr(0, 70).c_str(),
-                pg.seconds, pg.outcome.statements.size(), pg.outcome.rows, pg.peak_kb, lite.seconds,
-                lite.outcome.statements.size(), lite.outcome.rows, lite.peak_kb, note.c_str());
+    std::printf("%-70s %8.3f %5zu %8ld %9ld | %8.3f %5zu %8ld %9ld%s\n", call.Name().substr(0, 70).c_str(), pg.seconds,
+                pg.outcome.statements.size(), pg.outcome.rows, pg.peak_kb, lite.seconds, lite.outcome.statements.size(),
+                lite.outcome.rows, lite.peak_kb, note.c_str());
     std::fflush(stdout);
   }
   std::printf("%zu calls; filtered calls over %.1f s: %zu\n", calls.size(), kSlow, slow.size());

@@ -85,9 +85,12 @@ std::vector<Call> ComponentWriter(int writer, int calls) {
     Call k;
     k.text = Text(writer, i);
     std::vector<automation::Variant> args{automation::Variant(std::shared_ptr<automation::Object>(conn)),
-                                          automation::Variant(""), automation::Variant("bench"),
-                                          automation::Variant("bench"), automation::Variant(0),
-                                          automation::Variant("B"), automation::Variant(k.text)};
+                                          automation::Variant(""),
+                                          automation::Variant("bench"),
+                                          automation::Variant("bench"),
+                                          automation::Variant(0),
+                                          automation::Variant("B"),
+                                          automation::Variant(k.text)};
     object->Invoke("IncConselho", args);
     k.desc = automation::CStr(args[1]);
     k.key = automation::CLng(args[4]);
@@ -148,7 +151,8 @@ std::vector<Call> HrappWriter(int writer, int calls) {
     const std::string key = Printed(output, "pkCodConselho").value_or("");
     k.key = key.empty() ? 0 : std::atoi(key.c_str());
     k.desc = *desc;
-    if (k.desc.size() >= 2 && k.desc.front() == '"' && k.desc.back() == '"') k.desc = k.desc.substr(1, k.desc.size() - 2);
+    if (k.desc.size() >= 2 && k.desc.front() == '"' && k.desc.back() == '"')
+      k.desc = k.desc.substr(1, k.desc.size() - 2);
     out.push_back(std::move(k));
   }
   return out;
@@ -221,11 +225,12 @@ void Report(const char* name, std::size_t expected, const std::vector<Call>& cal
   std::printf("%s: %zu calls in %.2f s\n", name, calls.size(), seconds);
   for (const auto& [what, n] : outcomes)
     std::printf("  %-28s %5d  (%.2f%%)\n", what.c_str(), n, 100.0 * n / static_cast<double>(calls.size()));
-  std::printf("  rows %zu for %d successes; successes whose key is not their row: %d; failures handing back a key: %d\n",
-              rows.size(), ok, wrong_key, failed_with_key);
+  std::printf(
+      "  rows %zu for %d successes; successes whose key is not their row: %d; failures handing back a key: %d\n",
+      rows.size(), ok, wrong_key, failed_with_key);
   const std::string where = std::string(name) + ": ";
-  bench::Expect(calls.size() == expected, where + std::to_string(calls.size()) + " calls came back of " +
-                                              std::to_string(expected));
+  bench::Expect(calls.size() == expected,
+                where + std::to_string(calls.size()) + " calls came back of " + std::to_string(expected));
   bench::Expect(ok > 0, where + "no call succeeded");
   bench::Expect(rows.size() == static_cast<std::size_t>(ok), where + "rows and successes differ");
   bench::Expect(wrong_key == 0, where + "a success handed back another row's key");
@@ -241,8 +246,7 @@ void Scenario(const char* name, const Writer& writer, bool processes, int writer
   const auto start = Clock::now();
   std::vector<Call> all = processes ? RunProcesses(writer, writers, calls) : RunThreads(writer, writers, calls);
   Report(name, static_cast<std::size_t>(writers) * static_cast<std::size_t>(calls), all, conn, table, key_column,
-         text_column,
-         std::chrono::duration<double>(Clock::now() - start).count());
+         text_column, std::chrono::duration<double>(Clock::now() - start).count());
 }
 
 }  // namespace
@@ -263,10 +267,11 @@ int main(int argc, char** argv) {
   setenv("QV_COM_REGISTRY", registry.c_str(), 1);
   com::RegisterServer(QUORVEL_LIBRARY);
   std::printf("%d writers x %d inserts, PostgreSQL\n", writers, calls);
-  Scenario("IncConselho, threads", Direct(IncConselho), false, writers, calls, "RhsConselho", "CodConselho", "NomeConselho");
+  Scenario("IncConselho, threads", Direct(IncConselho), false, writers, calls, "RhsConselho", "CodConselho",
+           "NomeConselho");
   Scenario("IncCargo, threads", Direct(IncCargo), false, writers, calls, "RhsCargo", "CodCargo", "NomeCargo");
-  Scenario("IncConselho, processes through the component model", ComponentWriter, true, writers, calls,
-           "RhsConselho", "CodConselho", "NomeConselho");
+  Scenario("IncConselho, processes through the component model", ComponentWriter, true, writers, calls, "RhsConselho",
+           "CodConselho", "NomeConselho");
   // A process and a connection per call: each call costs a program start, so fewer of them.
   Scenario("IncConselho, hrapp processes", HrappWriter, true, writers, hrapp_calls, "RhsConselho", "CodConselho",
            "NomeConselho");

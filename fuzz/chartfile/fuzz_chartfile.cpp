@@ -84,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const int want_description : {0, 0x10000, 1}) {
       win::HGLOBAL thumbnail = nullptr;
       std::string text = "old";
-      const short s = ReadKRXFile(&file, want_thumbnail, want_thumbnail ? &thumbnail : nullptr, 0,
-                                  want_description, &text);
+      const short s =
+          ReadKRXFile(&file, want_thumbnail, want_thumbnail ? &thumbnail : nullptr, 0, want_description, &text);
       check(Known(s));
       if (want_thumbnail) check(thumbnail != nullptr ? pictured == VT_OK : s == pictured);
       if (s == VT_OK && (want_description & 0xFFFF)) check(text == description.substr(0, 255));

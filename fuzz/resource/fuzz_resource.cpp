@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t start = 0;
   while ((start = text.find("dialog", start)) != std::string_view::npos) {
     start += 6;
-    const std::size_t open = text.find('"', start), close = open == std::string_view::npos ? open : text.find('"', open + 1);
+    const std::size_t open = text.find('"', start),
+                      close = open == std::string_view::npos ? open : text.find('"', open + 1);
     if (close == std::string_view::npos) break;
     if (const win::DialogTemplate* d = module->dialog(std::string(text.substr(open + 1, close - open - 1)))) Layout(*d);
   }

@@ -40,7 +40,8 @@ int Usage(const char* problem, std::string_view argument) {
 // An option, not an amount: a dash before a letter or another dash ("-1,00" is an amount).
 bool IsOption(std::string_view argument) {
   return argument.size() > 1 && argument[0] == '-' &&
-         (argument[1] == '-' || (argument[1] >= 'a' && argument[1] <= 'z') || (argument[1] >= 'A' && argument[1] <= 'Z'));
+         (argument[1] == '-' || (argument[1] >= 'a' && argument[1] <= 'z') ||
+          (argument[1] >= 'A' && argument[1] <= 'Z'));
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
       std::printf("\n");
       continue;
     }
-    const std::string words = automation::Cp1252ToUtf8(std::string_view(buffer).substr(0, static_cast<std::size_t>(length)));
+    const std::string words =
+        automation::Cp1252ToUtf8(std::string_view(buffer).substr(0, static_cast<std::size_t>(length)));
     std::printf("%s\n", words.c_str());
   }
   return status;

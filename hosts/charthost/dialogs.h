@@ -4,8 +4,8 @@
 // library and prints what it wrote back.
 
 #include <ostream>
-#include <sstream>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -11,8 +11,6 @@ void ChartHost::Help(int context_id, int command) {
   if (out_) *out_ << "help(" << context_id << ", " << command << ")\n" << std::flush;
 }
 
-win::HFONT ChartHost::DialogFont() const {
-  return font_ ? font_->get() : nullptr;
-}
+win::HFONT ChartHost::DialogFont() const { return font_ ? font_->get() : nullptr; }
 
 }  // namespace charthost

@@ -78,8 +78,7 @@ int main(int argc, char** argv) {
         return 2;
       }
       redraw_value = static_cast<short>(v);
-    }
-    else if (a == "--module") module_path = value();
+    } else if (a == "--module") module_path = value();
     else if (a == "--help" || a == "-h") {
       Usage(std::cout);
       return 0;
@@ -141,9 +140,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<charthost::OpenDialogAction> redraw;
   std::optional<int> redraw_result;
   if (redraw_value) {
-    redraw = std::make_unique<charthost::OpenDialogAction>(std::string(kTableLines), [&](win::HWND dlg) {
-      redraw_result = RedrawUpdateAllBars(dlg, *redraw_value);
-    });
+    redraw = std::make_unique<charthost::OpenDialogAction>(
+        std::string(kTableLines), [&](win::HWND dlg) { redraw_result = RedrawUpdateAllBars(dlg, *redraw_value); });
   }
   std::unique_ptr<charthost::DialogPicture> picture;
   if (!screenshot.empty()) {

@@ -225,8 +225,7 @@ bool ScaleRangeDialog(std::span<const std::string> args, std::ostream& out, std:
     int r = DLOG_ScaleRange(&range, &choice, &box8010, &box8009, hide, swap);
     double first = range.first, second = range.second;
     out << r << " manual=" << range.manual << " first=" << Shortest(first) << " second=" << Shortest(second)
-        << " choice=" << choice
-        << " box8010=" << box8010 << " box8009=" << box8009;
+        << " choice=" << choice << " box8010=" << box8010 << " box8009=" << box8009;
   });
 }
 
@@ -326,8 +325,6 @@ const std::array<DialogEntry, 23> kOptionDialogs{{
 
 }  // namespace
 
-std::span<const DialogEntry> OptionDialogs() {
-  return kOptionDialogs;
-}
+std::span<const DialogEntry> OptionDialogs() { return kOptionDialogs; }
 
 }  // namespace charthost

@@ -60,16 +60,19 @@ fs::path Module(std::string_view name) { return automation::ProgramFile(name, QV
 std::string DefaultConnection() {
   std::string cs = "Driver=" HRAPP_SQLITE_DRIVER ";Database=" + DemoDatabase().string();
   std::error_code ec;
-  if (const fs::path ext = Module(HRAPP_SQLITE_EXT_NAME); fs::is_regular_file(ext, ec)) cs += ";LoadExt=" + ext.string();
+  if (const fs::path ext = Module(HRAPP_SQLITE_EXT_NAME); fs::is_regular_file(ext, ec))
+    cs += ";LoadExt=" + ext.string();
   return cs;
 }
 
 void PrintUsage(std::ostream& out) {
   out << "usage: quorvel-hrapp [--connect \"CONNECTION STRING\"] [--trace] CLASS METHOD [ARG ...]\n"
          "       quorvel-hrapp --help | --version\n"
-         "  ARG: null, empty, 12, 1.5, 2024-03-05, text, \"quoted text\", JSON arrays like [[null,\"obs\",55,\"\",\"\"]]\n"
+         "  ARG: null, empty, 12, 1.5, 2024-03-05, text, \"quoted text\", JSON arrays like "
+         "[[null,\"obs\",55,\"\",\"\"]]\n"
          "  --trace: each statement and the driver's message of each failure on standard error\n"
-         "  The default connection is the SQLite demo database " << DemoDatabase().string() << "\n";
+         "  The default connection is the SQLite demo database "
+      << DemoDatabase().string() << "\n";
 }
 
 int Usage(const std::string& message) {
@@ -144,7 +147,8 @@ int Run(int argc, char** argv) {
       return Usage("unknown option " + Shown(args[i]));
     }
   }
-  const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());  // CLASS METHOD ARG...
+  const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(i),
+                                      args.end());  // CLASS METHOD ARG...
   if (rest.size() < 2) return Usage("CLASS and METHOD are required");
   if (const auto bad = NotUtf8("CLASS", rest[0])) return Usage(*bad);
   if (const auto bad = NotUtf8("METHOD", rest[1])) return Usage(*bad);
@@ -165,9 +169,9 @@ int Run(int argc, char** argv) {
   if (!method) {
     std::string known;
     for (const auto& m : object->Methods()) known += "\n  " + Signature(m);
-    return Usage("unknown method " + rest[1] + " of " + class_name +
-                 "; its methods (quorvel-hrapp gives the connection and DescErr itself, the command line the rest):" +
-                 known);
+    return Usage(
+        "unknown method " + rest[1] + " of " + class_name +
+        "; its methods (quorvel-hrapp gives the connection and DescErr itself, the command line the rest):" + known);
   }
 
   const std::vector<std::string> given(rest.begin() + 2, rest.end());

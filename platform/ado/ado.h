@@ -25,11 +25,28 @@ using automation::Variant;
 
 // ADO data-type codes.
 enum class DataType : int {
-  adEmpty = 0, adSmallInt = 2, adInteger = 3, adSingle = 4, adDouble = 5, adBoolean = 11,
-  adUnsignedTinyInt = 17, adBigInt = 20, adChar = 129, adNumeric = 131, adDBDate = 133,
-  adDBTime = 134, adDBTimeStamp = 135, adVarChar = 200, adLongVarChar = 201,
-  adVarWChar = 202, adLongVarWChar = 203,
-  adGUID = 72, adBinary = 128, adWChar = 130, adVarBinary = 204, adLongVarBinary = 205,
+  adEmpty = 0,
+  adSmallInt = 2,
+  adInteger = 3,
+  adSingle = 4,
+  adDouble = 5,
+  adBoolean = 11,
+  adUnsignedTinyInt = 17,
+  adBigInt = 20,
+  adChar = 129,
+  adNumeric = 131,
+  adDBDate = 133,
+  adDBTime = 134,
+  adDBTimeStamp = 135,
+  adVarChar = 200,
+  adLongVarChar = 201,
+  adVarWChar = 202,
+  adLongVarWChar = 203,
+  adGUID = 72,
+  adBinary = 128,
+  adWChar = 130,
+  adVarBinary = 204,
+  adLongVarBinary = 205,
 };
 inline constexpr int adFldIsNullable = 0x20;
 
@@ -68,11 +85,11 @@ class QV_EXPORT Recordset {
   Field Fields(std::string_view name) const;
   Field Fields(std::size_t index) const;
   std::size_t FieldCount() const;
-  void MoveNext();   // at EOF raises 3021
+  void MoveNext();  // at EOF raises 3021
   // Back to the first row: before any MoveNext a no-op (3021 when empty),
   // after one the statement runs again (a forward-only cursor).
   void MoveFirst();
-  void Close();      // closing twice is harmless
+  void Close();  // closing twice is harmless
   bool IsOpen() const;
 
   struct Impl;

@@ -40,7 +40,9 @@ bool IsUnicodeDriver(std::string_view file) {
 }
 
 bool AsciiNoCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
+  return std::ranges::equal(a, b, [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
 }
 
 bool Names(std::string_view text, std::string_view word) {
@@ -155,7 +157,8 @@ void NameDriverOfDataSource(std::string& cs, const Driver& driver) {
 std::optional<std::string> SqliteOpenFailure(std::string_view cs) {
   const auto file = SqliteDatabaseFile(cs);
   if (!file) return std::nullopt;
-  if (file->empty()) return "the SQLite driver reads no database file from the connection string (Database= missing or empty)";
+  if (file->empty())
+    return "the SQLite driver reads no database file from the connection string (Database= missing or empty)";
   std::string why;
   struct stat status {};
   if (::stat(file->c_str(), &status) != 0) {
@@ -172,12 +175,10 @@ std::optional<std::string> SqliteOpenFailure(std::string_view cs) {
   const auto database = cs.find(*file);
   const std::string_view after = cs.substr(database == std::string_view::npos ? cs.size() : database + file->size());
   const std::string_view next = after.substr(after.empty() ? 0 : 1, after.substr(after.empty() ? 0 : 1).find(';'));
-  if (file->starts_with('{'))
-    text += " (the SQLite driver takes no braces around a value: they are part of the name)";
+  if (file->starts_with('{')) text += " (the SQLite driver takes no braces around a value: they are part of the name)";
   else if (!next.empty() && next.find('=') == std::string_view::npos)
     text += " (the SQLite driver reads a value up to the first ';': its file name cannot hold ';')";
-  else if (file->back() == ' ' || file->front() == ' ')
-    text += " (the SQLite driver keeps the blanks around a value)";
+  else if (file->back() == ' ' || file->front() == ' ') text += " (the SQLite driver keeps the blanks around a value)";
   return text;
 }
 
@@ -190,8 +191,8 @@ std::optional<std::string> SqliteOpenFailure(std::string_view cs) {
 // another encoding is refused: its texts would be stored changed.
 std::optional<std::string> AskText(const ConnState& s, const char* statement) {
   odbc::Handle stmt(SQL_HANDLE_STMT, s.dbc.get());
-  odbc::Check(SQLExecDirect(stmt.get(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(statement)), SQL_NTS), stmt,
-              false, kSource);
+  odbc::Check(SQLExecDirect(stmt.get(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(statement)), SQL_NTS), stmt, false,
+              kSource);
   if (!odbc::Succeeded(SQLFetch(stmt.get()))) return std::nullopt;
   char text[128] = {};
   SQLLEN indicator = 0;
@@ -252,8 +253,8 @@ struct Connection::Impl {
   std::shared_ptr<ConnState> state;
   ConnectMode mode = ConnectMode::adModeUnknown;
   long timeout = 15;
-  std::string connection_string;  // kept after Close, as ADO does
-  std::string dbms_name;          // likewise
+  std::string connection_string;             // kept after Close, as ADO does
+  std::string dbms_name;                     // likewise
   std::map<std::type_index, std::any> kept;  // Kept: until the next Open
 
   ConnState& Open() const {
@@ -261,9 +262,9 @@ struct Connection::Impl {
     return *state;
   }
   void SetAutocommit(bool on) const {
-    SQLRETURN rc = SQLSetConnectAttr(state->dbc.get(), SQL_ATTR_AUTOCOMMIT,
-                                     reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF),
-                                     SQL_IS_UINTEGER);
+    SQLRETURN rc =
+        SQLSetConnectAttr(state->dbc.get(), SQL_ATTR_AUTOCOMMIT,
+                          reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), SQL_IS_UINTEGER);
     odbc::Check(rc, state->dbc, state->wide, kSource);
   }
   void EndTransaction(SQLSMALLINT completion, std::string_view name) const {
@@ -329,9 +330,9 @@ void Connection::Open(std::string_view connection_string, std::string_view user,
       return rc;
     }
     out.assign(kOut + 1, '\0');
-    const SQLRETURN rc = SQLDriverConnect(state->dbc.get(), nullptr, reinterpret_cast<SQLCHAR*>(in.data()),
-                                          SQLSMALLINT(in.size()), reinterpret_cast<SQLCHAR*>(out.data()), kOut,
-                                          &out_length, SQL_DRIVER_NOPROMPT);
+    const SQLRETURN rc =
+        SQLDriverConnect(state->dbc.get(), nullptr, reinterpret_cast<SQLCHAR*>(in.data()), SQLSMALLINT(in.size()),
+                         reinterpret_cast<SQLCHAR*>(out.data()), kOut, &out_length, SQL_DRIVER_NOPROMPT);
     out.resize(odbc::Succeeded(rc) ? odbc::Fitting(out_length, kOut) : 0);
     return rc;
   };
@@ -378,9 +379,7 @@ void Connection::SetMode(ConnectMode mode) { impl_->mode = mode; }
 
 void Connection::SetConnectionTimeout(long seconds) { impl_->timeout = seconds; }
 
-const std::string& Connection::ConnectionString() const {
-  return impl_->connection_string;
-}
+const std::string& Connection::ConnectionString() const { return impl_->connection_string; }
 
 const std::string& Connection::DbmsName() const { return impl_->dbms_name; }
 

@@ -29,9 +29,9 @@ std::vector<DataSource> DataSources(std::size_t name_buffer, std::size_t descrip
   for (SQLUSMALLINT direction = SQL_FETCH_FIRST;; direction = SQL_FETCH_NEXT) {
     SQLSMALLINT name_length = 0;
     SQLSMALLINT description_length = 0;
-    const SQLRETURN rc = SQLDataSources(env->get(), direction, name.data(), static_cast<SQLSMALLINT>(name.size()),
-                                        &name_length, description.data(),
-                                        static_cast<SQLSMALLINT>(description.size()), &description_length);
+    const SQLRETURN rc =
+        SQLDataSources(env->get(), direction, name.data(), static_cast<SQLSMALLINT>(name.size()), &name_length,
+                       description.data(), static_cast<SQLSMALLINT>(description.size()), &description_length);
     // Success with information (a text cut to its buffer) still names a source.
     if (!odbc::Succeeded(rc)) break;
     sources.push_back({BufferText(name, name_length), BufferText(description, description_length)});

@@ -50,7 +50,7 @@ constexpr std::size_t RelocationSymbol(ElfW(Word) info) { return ELF32_R_SYM(inf
 #endif
 
 struct Imports {
-  const ElfW(Sym)* symbols = nullptr;
+  const ElfW(Sym) * symbols = nullptr;
   const char* names = nullptr;
   std::span<const ElfW(Rela)> plt, data;
   bool readable = false;
@@ -90,7 +90,7 @@ Imports ReadImports(const link_map& library) {
 std::array<void**, 2> ImportSlots(const link_map& library, const Imports& imports, std::string_view symbol) {
   std::array<void**, 2> slots{};
   const auto find = [&](std::span<const ElfW(Rela)> relocations, std::uint32_t type, void**& slot) {
-    for (const ElfW(Rela)& r : relocations) {
+    for (const ElfW(Rela) & r : relocations) {
       if (RelocationType(r.r_info) != type) continue;
       if (std::string_view(imports.names + imports.symbols[RelocationSymbol(r.r_info)].st_name) != symbol) continue;
       slot = reinterpret_cast<void**>(library.l_addr + r.r_offset);
@@ -111,7 +111,7 @@ struct ReadOnlyAfterLoad {
 int FindReadOnlyAfterLoad(dl_phdr_info* info, std::size_t, void* data) {
   auto* found = static_cast<ReadOnlyAfterLoad*>(data);
   if (info->dlpi_addr != found->library->l_addr) return 0;
-  for (const ElfW(Phdr)& header : std::span(info->dlpi_phdr, info->dlpi_phnum)) {
+  for (const ElfW(Phdr) & header : std::span(info->dlpi_phdr, info->dlpi_phnum)) {
     if (header.p_type != PT_GNU_RELRO) continue;
     found->start = info->dlpi_addr + header.p_vaddr;
     found->end = found->start + header.p_memsz;

@@ -117,17 +117,37 @@ WideString ToWide(std::string_view utf8) {
       ++p;
       continue;
     }
-    if ((c & 0xE0) == 0xC0) { c &= 0x1F; extra = 1; }
-    else if ((c & 0xF0) == 0xE0) { c &= 0x0F; extra = 2; }
-    else if ((c & 0xF8) == 0xF0) { c &= 0x07; extra = 3; }
-    else { out.push_back(0xFFFD); ++p; continue; }
-    if (end - p <= extra) { out.push_back(0xFFFD); break; }
+    if ((c & 0xE0) == 0xC0) {
+      c &= 0x1F;
+      extra = 1;
+    } else if ((c & 0xF0) == 0xE0) {
+      c &= 0x0F;
+      extra = 2;
+    } else if ((c & 0xF8) == 0xF0) {
+      c &= 0x07;
+      extra = 3;
+    } else {
+      out.push_back(0xFFFD);
+      ++p;
+      continue;
+    }
+    if (end - p <= extra) {
+      out.push_back(0xFFFD);
+      break;
+    }
     bool valid = true;
     for (int i = 1; i <= extra; ++i) {
-      if ((p[i] & 0xC0) != 0x80) { valid = false; break; }
+      if ((p[i] & 0xC0) != 0x80) {
+        valid = false;
+        break;
+      }
       c = (c << 6) | (p[i] & 0x3F);
     }
-    if (!valid) { out.push_back(0xFFFD); ++p; continue; }
+    if (!valid) {
+      out.push_back(0xFFFD);
+      ++p;
+      continue;
+    }
     p += extra + 1;
     if (c >= 0x10000) {
       c -= 0x10000;

@@ -24,8 +24,7 @@ constexpr std::string_view kSource = "ADODB.Recordset";
 
 [[noreturn]] void RaiseItemNotFound() {
   automation::raise(automation::err::kItemNotFound,
-                    "Item cannot be found in the collection corresponding to the requested name or ordinal.",
-                    kSource);
+                    "Item cannot be found in the collection corresponding to the requested name or ordinal.", kSource);
 }
 
 char Fold(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
@@ -140,14 +139,14 @@ void Recordset::Impl::Describe(SQLSMALLINT count) {
     SQLSMALLINT length = 0, digits = 0;
     if (conn->wide) {
       SQLWCHAR name[512];
-      SQLRETURN rc = SQLDescribeColW(stmt.get(), i + 1, name, SQLSMALLINT(std::size(name)), &length,
-                                     &col.sql_type, &col.size, &digits, &col.nullable);
+      SQLRETURN rc = SQLDescribeColW(stmt.get(), i + 1, name, SQLSMALLINT(std::size(name)), &length, &col.sql_type,
+                                     &col.size, &digits, &col.nullable);
       odbc::Check(rc, stmt, true, kSource);
       odbc::AppendUtf8(col.name, name, odbc::Fitting(length, std::size(name) - 1));
     } else {
       SQLCHAR name[1024];
-      SQLRETURN rc = SQLDescribeCol(stmt.get(), i + 1, name, SQLSMALLINT(std::size(name)), &length,
-                                    &col.sql_type, &col.size, &digits, &col.nullable);
+      SQLRETURN rc = SQLDescribeCol(stmt.get(), i + 1, name, SQLSMALLINT(std::size(name)), &length, &col.sql_type,
+                                    &col.size, &digits, &col.nullable);
       odbc::Check(rc, stmt, false, kSource);
       col.name.assign(reinterpret_cast<const char*>(name), odbc::Fitting(length, std::size(name) - 1));
     }
@@ -245,13 +244,13 @@ bool IsShortText(SQLSMALLINT sql_type) {
 // Reads a column through SQLGetData in chunks; `append` takes each chunk of
 // `units` characters.
 template <class Char, class Append>
-bool ReadChunks(const odbc::Handle& stmt, bool wide, SQLUSMALLINT column, SQLSMALLINT c_type,
-                std::vector<Char>& buffer, Append append) {
+bool ReadChunks(const odbc::Handle& stmt, bool wide, SQLUSMALLINT column, SQLSMALLINT c_type, std::vector<Char>& buffer,
+                Append append) {
   if (buffer.size() < 512) buffer.resize(512);
   for (;;) {
     SQLLEN indicator = 0;
-    SQLRETURN rc = SQLGetData(stmt.get(), column, c_type, buffer.data(), SQLLEN(buffer.size() * sizeof(Char)),
-                              &indicator);
+    SQLRETURN rc =
+        SQLGetData(stmt.get(), column, c_type, buffer.data(), SQLLEN(buffer.size() * sizeof(Char)), &indicator);
     if (rc == SQL_NO_DATA) return true;
     odbc::Check(rc, stmt, wide, kSource);
     if (indicator == SQL_NULL_DATA) return false;
@@ -323,8 +322,8 @@ Variant Recordset::Impl::ReadBound(Column& col, SQLUSMALLINT number) {
   if (col.indicator == SQL_NULL_DATA) return automation::Null;
   if (col.reader != Reader::Text && col.reader != Reader::Decimal) return FromFixed(col.reader, col.fixed);
   const bool decimal = col.reader == Reader::Decimal;
-  const std::size_t capacity = (!decimal && conn->wide) ? (col.wide.size() - 1) * sizeof(SQLWCHAR)
-                                                        : col.narrow.size() - 1;
+  const std::size_t capacity =
+      (!decimal && conn->wide) ? (col.wide.size() - 1) * sizeof(SQLWCHAR) : col.narrow.size() - 1;
   if (col.indicator == SQL_NO_TOTAL || std::size_t(col.indicator) > capacity) {
     return ReadText(number, decimal);  // longer than its declared size (SQLite does not enforce it)
   }

@@ -33,7 +33,18 @@ struct ConnState {
 
 // How a column's value is fetched into the row buffer.
 enum class Reader : std::uint8_t {
-  Short, Long, BigInt, Byte, Single, Double, Decimal, Date, Time, Timestamp, Bit, Text,
+  Short,
+  Long,
+  BigInt,
+  Byte,
+  Single,
+  Double,
+  Decimal,
+  Date,
+  Time,
+  Timestamp,
+  Bit,
+  Text,
 };
 
 struct Column {

@@ -60,8 +60,7 @@ void TraceStatement(std::string_view statement) { Call(&ScopedTrace::Hooks::stat
 
 void TraceFailure(std::string_view message) { Call(&ScopedTrace::Hooks::failures, message); }
 
-ScopedTrace::ScopedTrace(TraceHook statements, TraceHook failures)
-    : hooks_(std::make_unique<Hooks>()) {
+ScopedTrace::ScopedTrace(TraceHook statements, TraceHook failures) : hooks_(std::make_unique<Hooks>()) {
   hooks_->statements = std::move(statements);
   hooks_->failures = std::move(failures);
   Traces& traces = Installed();

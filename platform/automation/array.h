@@ -25,7 +25,7 @@ struct QV_EXPORT Bounds {
 
 class QV_EXPORT VariantArray {
  public:
-  VariantArray() = default;                        // 1-D, no element
+  VariantArray() = default;  // 1-D, no element
   explicit VariantArray(std::initializer_list<Bounds> dims);
   explicit VariantArray(std::span<const Bounds> dims);
   // An array of these bounds that takes over `elements`, given in storage order

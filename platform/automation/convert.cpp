@@ -67,9 +67,7 @@ std::int64_t whole(const Number& n, std::int64_t lo, std::int64_t hi) {
                    if (r >= 9223372036854775808.0 || r < -9223372036854775808.0) raise(err::kOverflow);
                    return static_cast<std::int64_t>(r);
                  },
-                 [](const DecimalDigits& d) {
-                   return detail::to_int64(detail::round_to(d, 0, detail::Tie::ToEven));
-                 }},
+                 [](const DecimalDigits& d) { return detail::to_int64(detail::round_to(d, 0, detail::Tie::ToEven)); }},
       n);
   if (value < lo || value > hi) raise(err::kOverflow);
   return value;
@@ -81,8 +79,7 @@ T whole_of(const Variant& v) {
 }
 
 double double_of(const Number& n) {
-  return std::visit(Overloaded{[](std::int64_t x) { return static_cast<double>(x); },
-                               [](double x) { return x; },
+  return std::visit(Overloaded{[](std::int64_t x) { return static_cast<double>(x); }, [](double x) { return x; },
                                [](const DecimalDigits& d) { return detail::to_double(d); }},
                     n);
 }
@@ -118,8 +115,7 @@ bool CBool(const Variant& v) {
     if (detail::same_letters(t, "false")) return false;
   }
   if (const auto* b = v.get_if<bool>()) return *b;
-  return std::visit(Overloaded{[](std::int64_t x) { return x != 0; },
-                               [](double x) { return x != 0; },
+  return std::visit(Overloaded{[](std::int64_t x) { return x != 0; }, [](double x) { return x != 0; },
                                [](const DecimalDigits& d) { return !d.is_zero(); }},
                     number_of(v));
 }
@@ -157,8 +153,7 @@ bool IsNumeric(const Variant& v) {
     case VarType::Boolean:
     case VarType::Single:
     case VarType::Double:
-    case VarType::Decimal:
-      return true;
+    case VarType::Decimal: return true;
     case VarType::String:
       // A text whose number lies beyond the double range fails in CDbl too.
       try {
@@ -167,8 +162,7 @@ bool IsNumeric(const Variant& v) {
       } catch (const Error&) {
         return false;
       }
-    default:
-      return false;
+    default: return false;
   }
 }
 

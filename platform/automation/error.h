@@ -15,16 +15,16 @@ namespace automation {
 
 // Error numbers of the automation runtime that the system relies on.
 namespace err {
-inline constexpr int kOverflow = 6;            // a number does not fit its type
-inline constexpr int kOutOfMemory = 7;         // an array larger than can be held
-inline constexpr int kSubscriptOutOfRange = 9; // array index outside its bounds
-inline constexpr int kTypeMismatch = 13;       // a value that is no number, no date
-inline constexpr int kInvalidUseOfNull = 94;   // Null read into a typed value
-inline constexpr int kNoCurrentRecord = 3021;  // record set at end of file
-inline constexpr int kItemNotFound = 3265;     // no field of that name or position
-inline constexpr int kDatabase = -2147217900;  // any failure reported by the database driver
-inline constexpr int kInvalidArgument = 5;     // invalid procedure call or argument
-inline constexpr int kInternal = 51;           // internal error: a failure of no automation error
+inline constexpr int kOverflow = 6;             // a number does not fit its type
+inline constexpr int kOutOfMemory = 7;          // an array larger than can be held
+inline constexpr int kSubscriptOutOfRange = 9;  // array index outside its bounds
+inline constexpr int kTypeMismatch = 13;        // a value that is no number, no date
+inline constexpr int kInvalidUseOfNull = 94;    // Null read into a typed value
+inline constexpr int kNoCurrentRecord = 3021;   // record set at end of file
+inline constexpr int kItemNotFound = 3265;      // no field of that name or position
+inline constexpr int kDatabase = -2147217900;   // any failure reported by the database driver
+inline constexpr int kInvalidArgument = 5;      // invalid procedure call or argument
+inline constexpr int kInternal = 51;            // internal error: a failure of no automation error
 }  // namespace err
 
 class QV_EXPORT Error : public std::runtime_error {

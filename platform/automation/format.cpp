@@ -100,8 +100,8 @@ std::vector<DateToken> tokenize_date(std::string_view pattern, bool& twelve_hour
     const char c = pattern[i];
     const std::string_view rest = pattern.substr(i);
     const char lower = detail::ascii_lower(c);
-    if (rest.starts_with("AM/PM") || rest.starts_with("am/pm") || rest.starts_with("A/P") ||
-        rest.starts_with("a/p") || rest.starts_with("AMPM")) {
+    if (rest.starts_with("AM/PM") || rest.starts_with("am/pm") || rest.starts_with("A/P") || rest.starts_with("a/p") ||
+        rest.starts_with("AMPM")) {
       const std::size_t n = rest.starts_with("AMPM") ? 4 : rest[1] == '/' ? 3 : 5;
       tokens.push_back({'p', static_cast<int>(n), std::string(rest.substr(0, n))});
       twelve_hour = true;
@@ -332,9 +332,9 @@ std::optional<std::string_view> named_pattern(std::string_view name) {
     std::string_view name, pattern;
   };
   static constexpr Named names[] = {
-      {"Fixed", "0.00"},        {"Standard", "#,##0.00"}, {"Percent", "0.00%"},
-      {"Short Time", "hh:mm"},  {"Medium Time", "hh:mm AMPM"}, {"Long Time", "hh:mm:ss"},
-      {"Short Date", "ddddd"},  {"General Date", "c"},
+      {"Fixed", "0.00"},       {"Standard", "#,##0.00"},      {"Percent", "0.00%"},
+      {"Short Time", "hh:mm"}, {"Medium Time", "hh:mm AMPM"}, {"Long Time", "hh:mm:ss"},
+      {"Short Date", "ddddd"}, {"General Date", "c"},
   };
   for (const Named& n : names)
     if (detail::same_letters(n.name, name)) return n.pattern;

@@ -24,7 +24,8 @@ std::optional<std::filesystem::path> HomeFolder() {
   std::vector<char> buffer(hint > 0 ? static_cast<std::size_t>(hint) : 16384);
   passwd entry{};
   passwd* found = nullptr;
-  while (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 20))
+  while (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+         buffer.size() < (1u << 20))
     buffer.resize(buffer.size() * 2);
   if (!found || !found->pw_dir || found->pw_dir[0] != '/') return std::nullopt;
   return std::filesystem::path(found->pw_dir);

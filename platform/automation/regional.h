@@ -16,11 +16,11 @@ struct QV_EXPORT RegionalSettings {
   std::string time_separator = ":";
   // Order of the short date: 'd','m','y' (Brazil: dd/mm/yyyy).
   std::string short_date_order = "dmy";
-  std::array<std::string, 12> month_names{"janeiro", "fevereiro", "março", "abril", "maio", "junho",
-                                          "julho", "agosto", "setembro", "outubro", "novembro", "dezembro"};
+  std::array<std::string, 12> month_names{"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                                          "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
   // Sunday first, as the runtime numbers weekdays.
-  std::array<std::string, 7> day_names{"domingo", "segunda-feira", "terça-feira", "quarta-feira",
-                                       "quinta-feira", "sexta-feira", "sábado"};
+  std::array<std::string, 7> day_names{"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
+                                       "quinta-feira", "sexta-feira",   "sábado"};
   // Texts of the booleans in CStr (the English runtime's).
   std::string true_text = "True";
   std::string false_text = "False";

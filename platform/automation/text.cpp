@@ -97,10 +97,10 @@ std::string map_letters(std::string_view text, Map map) {
 
 // Windows-1252 0x80..0x9F. The five bytes that code page leaves undefined map
 // to the C1 controls of the same value, as Windows converts them.
-constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 int cp1252_byte(char32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
@@ -131,9 +131,7 @@ std::string Trim(std::string_view text) {
   return std::string(text.substr(0, text.size() - trailing_spaces(text)));
 }
 std::string LTrim(std::string_view text) { return std::string(text.substr(leading_spaces(text))); }
-std::string RTrim(std::string_view text) {
-  return std::string(text.substr(0, text.size() - trailing_spaces(text)));
-}
+std::string RTrim(std::string_view text) { return std::string(text.substr(0, text.size() - trailing_spaces(text))); }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;

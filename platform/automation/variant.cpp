@@ -29,9 +29,7 @@ Variant::Variant(VariantArray x) : v_(make_array(std::move(x))) {}
 
 Variant::Variant(const Variant& other)
     : v_(std::visit(
-          Overloaded{[](const VariantArrayPtr& a) -> Storage {
-                       return a ? make_array(*a) : VariantArrayPtr{};
-                     },
+          Overloaded{[](const VariantArrayPtr& a) -> Storage { return a ? make_array(*a) : VariantArrayPtr{}; },
                      [](const auto& x) -> Storage { return x; }},
           other.v_)) {}
 
@@ -51,10 +49,10 @@ Variant::~Variant() = default;
 void Variant::overflow() { raise(err::kOverflow); }
 
 VarType Variant::type() const noexcept {
-  static constexpr VarType kinds[] = {
-      VarType::Empty,  VarType::Null,    VarType::Integer, VarType::Long,   VarType::LongLong,
-      VarType::Byte,   VarType::Single,  VarType::Double,  VarType::Decimal, VarType::Date,
-      VarType::String, VarType::Boolean, VarType::Object,  VarType::Array};
+  static constexpr VarType kinds[] = {VarType::Empty,    VarType::Null, VarType::Integer, VarType::Long,
+                                      VarType::LongLong, VarType::Byte, VarType::Single,  VarType::Double,
+                                      VarType::Decimal,  VarType::Date, VarType::String,  VarType::Boolean,
+                                      VarType::Object,   VarType::Array};
   static_assert(std::size(kinds) == std::variant_size_v<Storage>);
   return kinds[v_.index()];
 }
@@ -68,10 +66,8 @@ bool Variant::is_numeric() const noexcept {
     case VarType::Single:
     case VarType::Double:
     case VarType::Decimal:
-    case VarType::Boolean:
-      return true;
-    default:
-      return false;
+    case VarType::Boolean: return true;
+    default: return false;
   }
 }
 
@@ -97,14 +93,13 @@ const std::shared_ptr<Object>& Variant::as_object() const {
 
 bool operator==(const Variant& a, const Variant& b) {
   if (a.v_.index() != b.v_.index()) return false;
-  return std::visit(
-      Overloaded{[&](const VariantArrayPtr& x) {
-                   const auto& y = std::get<VariantArrayPtr>(b.v_);
-                   if (!x || !y) return x == y;
-                   return *x == *y;
-                 },
-                 [&](const auto& x) { return x == std::get<std::decay_t<decltype(x)>>(b.v_); }},
-      a.v_);
+  return std::visit(Overloaded{[&](const VariantArrayPtr& x) {
+                                 const auto& y = std::get<VariantArrayPtr>(b.v_);
+                                 if (!x || !y) return x == y;
+                                 return *x == *y;
+                               },
+                               [&](const auto& x) { return x == std::get<std::decay_t<decltype(x)>>(b.v_); }},
+                    a.v_);
 }
 
 void PrintTo(const Variant& value, std::ostream* os) {

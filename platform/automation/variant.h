@@ -39,8 +39,12 @@ struct QV_EXPORT Decimal {
 };
 
 // Marker types for the two empty states.
-struct EmptyT { friend bool operator==(EmptyT, EmptyT) = default; };
-struct NullT { friend bool operator==(NullT, NullT) = default; };
+struct EmptyT {
+  friend bool operator==(EmptyT, EmptyT) = default;
+};
+struct NullT {
+  friend bool operator==(NullT, NullT) = default;
+};
 inline constexpr EmptyT Empty{};
 inline constexpr NullT Null{};
 
@@ -54,8 +58,8 @@ class QV_EXPORT Object {
 enum class VarType : int {
   Empty = 0,
   Null = 1,
-  Integer = 2,   // 16-bit signed
-  Long = 3,      // 32-bit signed
+  Integer = 2,  // 16-bit signed
+  Long = 3,     // 32-bit signed
   Single = 4,
   Double = 5,
   Date = 7,
@@ -64,7 +68,7 @@ enum class VarType : int {
   Boolean = 11,
   Decimal = 14,
   Byte = 17,
-  LongLong = 20, // 64-bit signed
+  LongLong = 20,  // 64-bit signed
   Array = 0x2000,
 };
 
@@ -79,9 +83,9 @@ class QV_EXPORT Variant {
   // Other wide integers (long long, unsigned, std::size_t) become 64-bit;
   // an unsigned value above the 64-bit range raises overflow (6).
   template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && sizeof(T) >= sizeof(int) &&
-             !std::is_same_v<T, std::int32_t> && !std::is_same_v<T, std::int64_t>)
-  Variant(T x) : v_(wide(x)) {}
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && sizeof(T) >= sizeof(int) &&
+           !std::is_same_v<T, std::int32_t> && !std::is_same_v<T, std::int64_t>) Variant(T x)
+      : v_(wide(x)) {}
   Variant(std::uint8_t x) : v_(x) {}
   Variant(float x) : v_(x) {}
   Variant(double x) : v_(x) {}
@@ -116,15 +120,17 @@ class QV_EXPORT Variant {
   VariantArray& as_array();
   const std::shared_ptr<Object>& as_object() const;
 
-  template <class T> const T* get_if() const noexcept { return std::get_if<T>(&v_); }
+  template <class T>
+  const T* get_if() const noexcept {
+    return std::get_if<T>(&v_);
+  }
 
   // Same kind and same value (arrays element by element). Not VB's "=".
   friend QV_EXPORT bool operator==(const Variant& a, const Variant& b);
 
  private:
-  using Storage = std::variant<EmptyT, NullT, std::int16_t, std::int32_t, std::int64_t, std::uint8_t,
-                               float, double, Decimal, Date, std::string, bool,
-                               std::shared_ptr<Object>, VariantArrayPtr>;
+  using Storage = std::variant<EmptyT, NullT, std::int16_t, std::int32_t, std::int64_t, std::uint8_t, float, double,
+                               Decimal, Date, std::string, bool, std::shared_ptr<Object>, VariantArrayPtr>;
   template <class T>
   static std::int64_t wide(T x) {
     if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {

@@ -40,14 +40,22 @@ struct ValueParam {
 
 inline std::string ToString(const Variant& v) { return automation::CStr(v); }
 
-template <> struct Param<std::string> : ValueParam<std::string, Type::String, &ToString> {};
-template <> struct Param<std::int32_t> : ValueParam<std::int32_t, Type::Long, &automation::CLng> {};
-template <> struct Param<std::int16_t> : ValueParam<std::int16_t, Type::Integer, &automation::CInt> {};
-template <> struct Param<std::uint8_t> : ValueParam<std::uint8_t, Type::Byte, &automation::CByte> {};
-template <> struct Param<double> : ValueParam<double, Type::Double, &automation::CDbl> {};
-template <> struct Param<float> : ValueParam<float, Type::Single, &automation::CSng> {};
-template <> struct Param<automation::Date> : ValueParam<automation::Date, Type::Date, &automation::CDate> {};
-template <> struct Param<bool> : ValueParam<bool, Type::Boolean, &automation::CBool> {};
+template <>
+struct Param<std::string> : ValueParam<std::string, Type::String, &ToString> {};
+template <>
+struct Param<std::int32_t> : ValueParam<std::int32_t, Type::Long, &automation::CLng> {};
+template <>
+struct Param<std::int16_t> : ValueParam<std::int16_t, Type::Integer, &automation::CInt> {};
+template <>
+struct Param<std::uint8_t> : ValueParam<std::uint8_t, Type::Byte, &automation::CByte> {};
+template <>
+struct Param<double> : ValueParam<double, Type::Double, &automation::CDbl> {};
+template <>
+struct Param<float> : ValueParam<float, Type::Single, &automation::CSng> {};
+template <>
+struct Param<automation::Date> : ValueParam<automation::Date, Type::Date, &automation::CDate> {};
+template <>
+struct Param<bool> : ValueParam<bool, Type::Boolean, &automation::CBool> {};
 
 // A Variant parameter is the caller's own Variant.
 template <>
@@ -143,8 +151,7 @@ MethodEntry<C> MakeEntry(std::string_view name, const char* const (&params)[N], 
 
 // One method of a class's table. Every parameter must be a reference.
 template <auto Fn, std::size_t N>
-MethodEntry<typename Signature<decltype(Fn)>::Class> Method(std::string_view name,
-                                                            const char* const (&params)[N]) {
+MethodEntry<typename Signature<decltype(Fn)>::Class> Method(std::string_view name, const char* const (&params)[N]) {
   using S = Signature<decltype(Fn)>;
   static_assert(N == S::arity, "one name per parameter");
   return MakeEntry<Fn>(name, params, Fn);

@@ -58,8 +58,8 @@ std::string NotRegistered(std::string_view library) {
   if (!user.empty() && !system.empty()) where = "registered neither in " + user + " nor in " + system;
   else if (user.empty() && system.empty()) where = "not registered: no class registry was found";
   else where = "not registered in " + (user.empty() ? system : user);
-  return where + "; register its component with: quorvel-regsvr " + lib + " (or, for every user, quorvel-regsvr --system " + lib +
-         ")";
+  return where + "; register its component with: quorvel-regsvr " + lib +
+         " (or, for every user, quorvel-regsvr --system " + lib + ")";
 }
 
 std::shared_ptr<IDispatch> CreateObject(std::string_view class_name) {

@@ -27,8 +27,7 @@ std::string_view TypeName(Type type) {
 bool EqualsNoCase(std::string_view a, std::string_view b) noexcept {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   }
   return true;
 }
@@ -49,8 +48,8 @@ const MethodInfo* IDispatch::FindMethod(std::string_view name) const {
 CallResult CallFailure(int number, std::string_view class_name, std::string_view method) {
   CallResult result;
   result.error.number = number;
-  result.error.description = std::string(automation::standard_description(number)) + ": " +
-                             std::string(class_name) + "." + std::string(method);
+  result.error.description = std::string(automation::standard_description(number)) + ": " + std::string(class_name) +
+                             "." + std::string(method);
   result.error.source = std::string(class_name);
   return result;
 }

@@ -42,9 +42,9 @@ struct QV_EXPORT CallResult {
 
 // Error numbers of the dispatch itself.
 namespace err {
-inline constexpr int kUnknownName = 438;     // no method of that name
-inline constexpr int kWrongArgCount = 450;   // wrong number of arguments
-inline constexpr int kCannotCreate = 429;    // class not registered or not creatable
+inline constexpr int kUnknownName = 438;    // no method of that name
+inline constexpr int kWrongArgCount = 450;  // wrong number of arguments
+inline constexpr int kCannotCreate = 429;   // class not registered or not creatable
 }  // namespace err
 
 // Every object created through the component model answers this interface.

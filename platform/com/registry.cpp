@@ -127,7 +127,8 @@ bool MakeFolders(const fs::path& folder, std::error_code& ec) {
     ec = LastSystemError();
     return false;
   }
-  if (folder.has_relative_path() && folder.parent_path() != folder && !MakeFolders(folder.parent_path(), ec)) return false;
+  if (folder.has_relative_path() && folder.parent_path() != folder && !MakeFolders(folder.parent_path(), ec))
+    return false;
   if (::mkdir(folder.c_str(), 0755) != 0 || ::chmod(folder.c_str(), 0755) != 0) {
     ec = LastSystemError();
     return false;
@@ -213,7 +214,8 @@ void Registry::Save(const fs::path& file) const {
   constexpr std::string_view kCannotWrite = "Cannot write the class registry";
   constexpr std::string_view kNotWritten = "the registry is not written";
   if (file.empty()) {
-    automation::raise(kPathAccessError, std::string(kCannotWrite) + ": there is no user's registry (" + kNoUserRegistry +
+    automation::raise(kPathAccessError, std::string(kCannotWrite) + ": there is no user's registry (" +
+                                            kNoUserRegistry +
                                             "); give QV_COM_REGISTRY an absolute file, or register with --system");
   }
   // The way to the file is held to the rule Load holds it to, before

@@ -83,7 +83,8 @@ std::string LibraryPathOf(const void* address) {
 HRESULT Server::Register(const void* address) const {
   return Registering([&] {
     const std::string library = LibraryPathOf(address);
-    if (library.empty()) automation::raise(automation::err::kInvalidArgument, "the component's own file cannot be told");
+    if (library.empty())
+      automation::raise(automation::err::kInvalidArgument, "the component's own file cannot be told");
     if (const std::string fault = ModulePathFault(library); !fault.empty() || library.front() != '/') {
       automation::raise(automation::err::kInvalidArgument,
                         "the component's own path, \"" + Shown(library) + "\", " +

@@ -86,9 +86,10 @@ struct QV_EXPORT Picture {
 };
 
 // A chart file's bytes; false from WriteChartFile when it cannot be written.
-QV_EXPORT std::string EncodeChartFile(std::string_view description, const Picture& thumbnail, std::string_view chart = {});
+QV_EXPORT std::string EncodeChartFile(std::string_view description, const Picture& thumbnail,
+                                      std::string_view chart = {});
 QV_EXPORT bool WriteChartFile(const std::string& path, std::string_view description, const Picture& thumbnail,
-                    std::string_view chart = {});
+                              std::string_view chart = {});
 
 // A picture of global memory (see above); an empty picture for anything else.
 QV_EXPORT win::HGLOBAL MakeDib(const Picture& picture);

@@ -150,9 +150,7 @@ void ClearSeriesNames() {
 
 extern "C" {
 
-short GetSFTableSize(void) {
-  return static_cast<short>(vantrel::kFormats.size());
-}
+short GetSFTableSize(void) { return static_cast<short>(vantrel::kFormats.size()); }
 
 void GetSFTableEntry(int index, char* name) {
   if (name == nullptr) return;
@@ -178,8 +176,7 @@ void GetSeriesHeaderString(int chart, int series, char* text) {
     auto it = vantrel::series().names.find(chart);
     if (it != vantrel::series().names.end() && series >= 0 && series < static_cast<int>(it->second.size()))
       name = it->second[static_cast<std::size_t>(series)];
-    else
-      name = "Series " + std::to_string(static_cast<long>(series) + 1);
+    else name = "Series " + std::to_string(static_cast<long>(series) + 1);
   }
   vantrel::Copy(name, text, vantrel::kSeriesNameSize);
 }

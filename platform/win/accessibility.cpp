@@ -145,7 +145,9 @@ class ItemAccessible final : public QAccessibleInterface {
   }
   QAccessibleInterface* focusChild() const override { return nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override { return list_ ? QAccessible::queryAccessibleInterface(list_) : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return list_ ? QAccessible::queryAccessibleInterface(list_) : nullptr;
+  }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -341,8 +343,7 @@ class ControlAccessible : public QAccessibleWidget {
                           QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child)));
       return at == items->ids.end() ? -1 : static_cast<int>(at - items->ids.begin());
     }
-    if (auto* combo = qobject_cast<QComboBox*>(widget()))
-      return child && child->object() == combo->view() ? 0 : -1;
+    if (auto* combo = qobject_cast<QComboBox*>(widget())) return child && child->object() == combo->view() ? 0 : -1;
     return QAccessibleWidget::indexOfChild(child);
   }
 
@@ -666,7 +667,6 @@ void NameItemsAsShown(ListBox* list) {
   NameAsShown(list, 0, list->count() - 1);
 }
 
-
 void ListBox::AnnounceCurrentItem() {
   // After Qt's own focus event for the list, which would otherwise come last.
   QMetaObject::invokeMethod(
@@ -691,10 +691,8 @@ void ListBox::AnnounceCurrentItem() {
 }
 
 void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
-  if (HasAccessibleItems(this))
-    QAbstractItemView::selectionChanged(selected, deselected);
-  else
-    QListWidget::selectionChanged(selected, deselected);
+  if (HasAccessibleItems(this)) QAbstractItemView::selectionChanged(selected, deselected);
+  else QListWidget::selectionChanged(selected, deselected);
 }
 
 }  // namespace win::detail

@@ -79,9 +79,7 @@ bool IsWindowEnabled(HWND window) {
   return h && h->widget->isEnabled();
 }
 
-bool IsWindow(HWND window) {
-  return Live(window) != nullptr;
-}
+bool IsWindow(HWND window) { return Live(window) != nullptr; }
 
 HWND SetFocus(HWND window) {
   HWND previous = GetFocus();
@@ -117,13 +115,9 @@ std::string GetWindowText(HWND window) {
   return detail::ControlText(h);
 }
 
-bool SetDlgItemText(HWND dialog, int id, std::string_view text) {
-  return SetWindowText(GetDlgItem(dialog, id), text);
-}
+bool SetDlgItemText(HWND dialog, int id, std::string_view text) { return SetWindowText(GetDlgItem(dialog, id), text); }
 
-std::string GetDlgItemText(HWND dialog, int id) {
-  return GetWindowText(GetDlgItem(dialog, id));
-}
+std::string GetDlgItemText(HWND dialog, int id) { return GetWindowText(GetDlgItem(dialog, id)); }
 
 int GetDlgItemText(HWND dialog, int id, std::span<char> buffer) {
   if (buffer.empty()) return 0;
@@ -135,7 +129,8 @@ int GetDlgItemText(HWND dialog, int id, std::span<char> buffer) {
 }
 
 bool SetDlgItemInt(HWND dialog, int id, long value, bool is_signed) {
-  std::string text = is_signed ? std::to_string(value) : std::to_string(static_cast<unsigned long>(value) & 0xFFFFFFFFul);
+  std::string text =
+      is_signed ? std::to_string(value) : std::to_string(static_cast<unsigned long>(value) & 0xFFFFFFFFul);
   return SetDlgItemText(dialog, id, text);
 }
 

@@ -14,7 +14,7 @@ namespace win {
 // Show and enable.
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOW = 5;
-QV_EXPORT bool ShowWindow(HWND window, int command);  // returns whether it was visible before
+QV_EXPORT bool ShowWindow(HWND window, int command);    // returns whether it was visible before
 QV_EXPORT bool EnableWindow(HWND window, bool enable);  // returns whether it was disabled before
 QV_EXPORT bool IsWindowVisible(HWND window);  // shown itself (a control of a dialog not yet shown counts as shown)
 QV_EXPORT bool IsWindowEnabled(HWND window);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win/dialog.h"
 
+#include "platform/win/internal.h"
 #include "platform/win/owner_button.h"
 #include "platform/win/static_paint.h"
-#include "platform/win/window_class.h"
-#include "platform/win/internal.h"
 #include "platform/win/test_support.h"
 #include "platform/win/window.h"
+#include "platform/win/window_class.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -84,13 +84,9 @@ void test_support::DeliverPosted() {
 
 namespace detail {
 
-WindowHandle* Live(HWND hwnd) {
-  return Registry().count(hwnd) ? hwnd : nullptr;
-}
+WindowHandle* Live(HWND hwnd) { return Registry().count(hwnd) ? hwnd : nullptr; }
 
-WindowHandle* HandleOf(QWidget* widget) {
-  return widget ? dynamic_cast<WindowHandle*>(widget) : nullptr;
-}
+WindowHandle* HandleOf(QWidget* widget) { return widget ? dynamic_cast<WindowHandle*>(widget) : nullptr; }
 
 std::vector<WindowHandle*> Children(WindowHandle* parent) {
   std::vector<WindowHandle*> out;
@@ -111,17 +107,11 @@ WindowHandle* Child(HWND parent, int id) {
   return nullptr;
 }
 
-bool HaveGuiApplication() {
-  return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
+bool HaveGuiApplication() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-std::string S(const QString& text) {
-  return text.toStdString();
-}
+std::string S(const QString& text) { return text.toStdString(); }
 
 QFont TemplateFont(std::string_view face, int point_size) {
   DialogFontMetrics m = FontMetrics(face, point_size);
@@ -243,8 +233,7 @@ std::string ControlText(WindowHandle* h) {
 }
 
 WindowHandle* CreateControl(QWidget* parent, WindowHandle* owner, const ControlTemplate& t,
-                            const DialogFontMetrics& metrics, const ResourceModule* module,
-                            QButtonGroup** radio_run) {
+                            const DialogFontMetrics& metrics, const ResourceModule* module, QButtonGroup** radio_run) {
   InstallAccessibleFactory();
   WindowHandle* h = nullptr;
   if (t.kind != ControlKind::AutoRadio || t.style.group) *radio_run = nullptr;
@@ -336,7 +325,7 @@ WindowHandle* CreateControl(QWidget* parent, WindowHandle* owner, const ControlT
     }
     case ControlKind::Custom: {
       if ((h = CreateClassWindow(parent, owner, t, metrics, module))) break;  // a registered class
-      auto* w = new detail::StaticText(parent);  // a plain area until window classes exist
+      auto* w = new detail::StaticText(parent);                               // a plain area until window classes exist
       h = w;
       break;
     }
@@ -413,7 +402,7 @@ INT_PTR Dialog::Run(LPARAM init) {
   if (keep_inside_) {
     const QMargins frame = EstimatedFrame();
     const QPoint inside = InsideArea(QRect(meant_frame_, frameSizeWith(frame)), AvailableArea(meant_frame_));
-    if (placed_on_owner_) move(inside);  // the frame's corner
+    if (placed_on_owner_) move(inside);                                                        // the frame's corner
     else if (inside != meant_frame_) setGeometry(QRect(inside + FrameCorner(frame), size()));  // the own area, as moved
   } else {
     KeepOnScreen(this);
@@ -506,9 +495,7 @@ QMargins Dialog::EstimatedFrame() const {
   return shown != nullptr && shown->isVisible() ? shown->frameMargins() : QMargins();
 }
 
-QSize Dialog::frameSizeWith(const QMargins& frame) const {
-  return size().grownBy(frame);
-}
+QSize Dialog::frameSizeWith(const QMargins& frame) const { return size().grownBy(frame); }
 
 void Dialog::End(INT_PTR result) {
   result_ = result;
@@ -605,9 +592,7 @@ void Dialog::reject() {
 
 }  // namespace detail
 
-WindowHandle::WindowHandle(QWidget* w, WindowKind k) : widget(w), kind(k) {
-  detail::Registry().insert(this);
-}
+WindowHandle::WindowHandle(QWidget* w, WindowKind k) : widget(w), kind(k) { detail::Registry().insert(this); }
 
 WindowHandle::~WindowHandle() { detail::Registry().erase(this); }
 
@@ -629,9 +614,7 @@ bool EndDialog(HWND dialog, INT_PTR result) {
   return true;
 }
 
-HWND GetDlgItem(HWND dialog, int id) {
-  return detail::Child(dialog, id);
-}
+HWND GetDlgItem(HWND dialog, int id) { return detail::Child(dialog, id); }
 
 int GetDlgCtrlID(HWND control) {
   WindowHandle* h = detail::Live(control);

@@ -68,9 +68,7 @@ int PenWidth(const DeviceContext* dc) { return std::max(1, dc->pen->width); }
 
 // A pen's width in the picture's pixels: the same along every line and every
 // side, whatever falls where (a unit of the window may be 1 or 2 pixels at 1.25).
-int DevicePenWidth(const DeviceContext* dc) {
-  return std::max(1, Snap(PenWidth(dc) * CanvasOf(dc).ratio));
-}
+int DevicePenWidth(const DeviceContext* dc) { return std::max(1, Snap(PenWidth(dc) * CanvasOf(dc).ratio)); }
 
 // A pen in the current pen's colour and style, `width` pixels of the picture
 // wide: a cosmetic one-pixel pen, or a wider one whose stroke lies inside
@@ -232,8 +230,7 @@ void PaintCanvas(WindowHandle* h, QWidget* widget) {
 
 }  // namespace detail
 
-Font::Font(std::string_view face, int point_size, int weight, bool italic)
-    : handle_(std::make_unique<FontHandle>()) {
+Font::Font(std::string_view face, int point_size, int weight, bool italic) : handle_(std::make_unique<FontHandle>()) {
   handle_->font = detail::TemplateFont(face, point_size);
   handle_->font.setWeight(weight >= FW_BOLD ? QFont::Bold : QFont::Normal);
   handle_->font.setItalic(italic);
@@ -316,9 +313,7 @@ bool EndPaint(HWND window, const PAINTSTRUCT* paint) {
   return true;
 }
 
-HDC GetDC(HWND window) {
-  return Begin(detail::Live(window));
-}
+HDC GetDC(HWND window) { return Begin(detail::Live(window)); }
 
 int ReleaseDC(HWND window, HDC dc) {
   WindowHandle* h = detail::Live(window);
@@ -387,10 +382,8 @@ bool Ellipse(HDC dc, int left, int top, int right, int bottom) {
   const int width = HasPen(dc) ? DevicePenWidth(dc) : 1;
   SetShapeTools(dc, width);
   const QRectF shape = ShapeRect(dc, left, top, right, bottom, width);
-  if (width == 1)
-    dc->painter.drawEllipse(shape.toRect());
-  else
-    dc->painter.drawEllipse(shape);
+  if (width == 1) dc->painter.drawEllipse(shape.toRect());
+  else dc->painter.drawEllipse(shape);
   return true;
 }
 
@@ -455,10 +448,8 @@ bool LineTo(HDC dc, int x, int y) {
   const QColor colour = Colour(dc->pen->color);
   auto inside = [w](int p, int size) { return p < size && p + w > size ? std::max(0, size - w) : p; };
   auto dot = [&](int px, int py) {
-    if (flat)
-      dc->painter.fillRect(QRect(px, inside(py, c.image.height()), 1, w), colour);
-    else
-      dc->painter.fillRect(QRect(inside(px, c.image.width()), py, w, 1), colour);
+    if (flat) dc->painter.fillRect(QRect(px, inside(py, c.image.height()), 1, w), colour);
+    else dc->painter.fillRect(QRect(inside(px, c.image.width()), py, w, 1), colour);
   };
   int err = dx + dy, px = a.x(), py = a.y(), n = 0;
   while (px != b.x() || py != b.y()) {

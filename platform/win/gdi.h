@@ -144,7 +144,7 @@ QV_EXPORT bool EndPaint(HWND window, const PAINTSTRUCT* paint);
 QV_EXPORT HDC GetDC(HWND window);
 QV_EXPORT int ReleaseDC(HWND window, HDC dc);
 QV_EXPORT bool InvalidateRect(HWND window, const RECT* rect, bool erase);  // nullptr: the whole client area
-QV_EXPORT bool UpdateWindow(HWND window);  // paints now what is invalid
+QV_EXPORT bool UpdateWindow(HWND window);                                  // paints now what is invalid
 
 QV_EXPORT HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);  // returns the previous pen or brush
 inline constexpr int TRANSPARENT = 1;

@@ -4,8 +4,8 @@
 // WindowHandle; HWND is the WindowHandle's address, valid while it is live.
 
 #include "platform/export.h"
-#include "platform/win/common_dialogs.h"
 #include "platform/win/color_chooser.h"
+#include "platform/win/common_dialogs.h"
 #include "platform/win/resource.h"
 #include "platform/win/types.h"
 
@@ -14,15 +14,15 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFont>
-#include <QImage>
-#include <QPainter>
-#include <QRegion>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 
 #include <cstdint>
 #include <memory>
@@ -66,7 +66,7 @@ struct QV_EXPORT Canvas {
   void Show(QPainter& painter) const;
   QRegion invalid;
   bool erase = false;
-  bool painting = false;  // its widget is handling a paint event: it shows the picture then
+  bool painting = false;                  // its widget is handling a paint event: it shows the picture then
   std::unique_ptr<DeviceContext> active;  // the one context drawing into it
 };
 
@@ -81,7 +81,7 @@ struct QV_EXPORT WindowHandle {
   QWidget* widget;
   WindowKind kind;
   ControlKind control = ControlKind::Static;  // for controls
-  ControlStyle styles;  // from the template
+  ControlStyle styles;                        // from the template
   int id = 0;
   int order = 0;                         // place in the template: the dialog manager's order
   WindowHandle* owner_window = nullptr;  // the dialog or window a control belongs to
@@ -250,17 +250,17 @@ class QV_EXPORT Dialog final : public QDialog, public WindowHandle {
   bool ended_ = false;
   bool running_ = false;
   std::string template_name_;
-  QPoint template_position_;  // pixels from the owner's client area
+  QPoint template_position_;      // pixels from the owner's client area
   bool placed_on_owner_ = false;  // by PlaceOverOwner, checked once shown
-  bool keep_inside_ = false;  // checked once shown: placed by the layer or the procedure
-  QPoint meant_client_;  // where the procedure put the dialog's own area
-  QPoint meant_frame_;  // where the frame's corner goes, before it is kept on the screen
+  bool keep_inside_ = false;      // checked once shown: placed by the layer or the procedure
+  QPoint meant_client_;           // where the procedure put the dialog's own area
+  QPoint meant_frame_;            // where the frame's corner goes, before it is kept on the screen
 };
 
 // Creates one control of a template as a child of parent.
 QV_EXPORT WindowHandle* CreateControl(QWidget* parent, WindowHandle* owner, const ControlTemplate& t,
-                            const DialogFontMetrics& metrics, const ResourceModule* module,
-                            QButtonGroup** radio_run);
+                                      const DialogFontMetrics& metrics, const ResourceModule* module,
+                                      QButtonGroup** radio_run);
 
 class QV_EXPORT PushButton final : public QPushButton, public WindowHandle {
  public:

@@ -211,7 +211,8 @@ bool RouteShortcut(WindowHandle* control, QEvent* e) {
 
 std::vector<WindowHandle*> Ordered(WindowHandle* window) {
   std::vector<WindowHandle*> all = Children(window);
-  std::stable_sort(all.begin(), all.end(), [](const WindowHandle* a, const WindowHandle* b) { return a->order < b->order; });
+  std::stable_sort(all.begin(), all.end(),
+                   [](const WindowHandle* a, const WindowHandle* b) { return a->order < b->order; });
   return all;
 }
 
@@ -356,10 +357,8 @@ void ListBox::focusOutEvent(QFocusEvent* e) {
 
 void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   // A list with its program's items announces them itself, not its rows.
-  if (HasAccessibleItems(this))
-    QAbstractItemView::currentChanged(current, previous);
-  else
-    QListWidget::currentChanged(current, previous);
+  if (HasAccessibleItems(this)) QAbstractItemView::currentChanged(current, previous);
+  else QListWidget::currentChanged(current, previous);
   viewport()->update();
 }
 

@@ -21,8 +21,7 @@ LRESULT DefaultControlProc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) 
   if (!h) return 0;
   if (msg == WM_SETFONT) {
     h->font = reinterpret_cast<HFONT>(wparam);
-    if (h->font)
-      h->widget->setFont(h->font->font);
+    if (h->font) h->widget->setFont(h->font->font);
     else if (h->owner_window && h->owner_window->kind == WindowKind::Dialog)
       h->widget->setFont(static_cast<Dialog*>(h->owner_window)->template_font);
     if (lparam) h->widget->update();

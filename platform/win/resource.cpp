@@ -37,14 +37,22 @@ class Lexer {
     t.line = line_;
     if (pos_ >= text_.size()) return true;
     char c = text_[pos_];
-    if (c == '{') { ++pos_; t.kind = Token::Open; return true; }
-    if (c == '}') { ++pos_; t.kind = Token::Close; return true; }
+    if (c == '{') {
+      ++pos_;
+      t.kind = Token::Open;
+      return true;
+    }
+    if (c == '}') {
+      ++pos_;
+      t.kind = Token::Close;
+      return true;
+    }
     if (c == '"') return ReadString(t, error);
     if (std::isdigit(static_cast<unsigned char>(c)) || c == '-') return ReadNumber(t, error);
     if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
       std::size_t start = pos_;
-      while (pos_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[pos_])) ||
-                                     text_[pos_] == '_' || text_[pos_] == '=' || text_[pos_] == '.'))
+      while (pos_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_' ||
+                                     text_[pos_] == '=' || text_[pos_] == '.'))
         ++pos_;
       t.kind = Token::Word;
       t.text = std::string(text_.substr(start, pos_ - start));
@@ -58,8 +66,10 @@ class Lexer {
   void SkipBlanksAndComments() {
     while (pos_ < text_.size()) {
       char c = text_[pos_];
-      if (c == '\n') { ++line_; ++pos_; }
-      else if (std::isspace(static_cast<unsigned char>(c)) || c == ',') ++pos_;
+      if (c == '\n') {
+        ++line_;
+        ++pos_;
+      } else if (std::isspace(static_cast<unsigned char>(c)) || c == ',') ++pos_;
       else if (c == '#' || (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '/')) {
         while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
       } else break;
@@ -116,12 +126,18 @@ struct KindName {
   ControlKind kind;
 };
 constexpr std::array<KindName, 12> kKinds{{
-    {"button", ControlKind::Button},       {"checkbox", ControlKind::CheckBox},
-    {"autocheckbox", ControlKind::AutoCheckBox}, {"radio", ControlKind::Radio},
-    {"autoradio", ControlKind::AutoRadio}, {"groupbox", ControlKind::GroupBox},
-    {"static", ControlKind::Static},       {"edit", ControlKind::Edit},
-    {"combobox", ControlKind::ComboBox},   {"listbox", ControlKind::ListBox},
-    {"image", ControlKind::Image},         {"custom", ControlKind::Custom},
+    {"button", ControlKind::Button},
+    {"checkbox", ControlKind::CheckBox},
+    {"autocheckbox", ControlKind::AutoCheckBox},
+    {"radio", ControlKind::Radio},
+    {"autoradio", ControlKind::AutoRadio},
+    {"groupbox", ControlKind::GroupBox},
+    {"static", ControlKind::Static},
+    {"edit", ControlKind::Edit},
+    {"combobox", ControlKind::ComboBox},
+    {"listbox", ControlKind::ListBox},
+    {"image", ControlKind::Image},
+    {"custom", ControlKind::Custom},
 }};
 
 bool ApplyStyle(std::string_view word, ControlStyle& s) {
@@ -130,13 +146,20 @@ bool ApplyStyle(std::string_view word, ControlStyle& s) {
     bool ControlStyle::*member;
   };
   static constexpr Flag flags[] = {
-      {"default", &ControlStyle::default_button}, {"disabled", &ControlStyle::disabled},
-      {"hidden", &ControlStyle::hidden},          {"center", &ControlStyle::center},
-      {"right", &ControlStyle::right},            {"ownerdraw", &ControlStyle::owner_draw},
-      {"multiselect", &ControlStyle::multi_select}, {"notify", &ControlStyle::notify},
-      {"vscroll", &ControlStyle::vscroll},        {"hscroll", &ControlStyle::hscroll},
-      {"border", &ControlStyle::border},          {"group", &ControlStyle::group},
-      {"password", &ControlStyle::password},      {"readonly", &ControlStyle::read_only},
+      {"default", &ControlStyle::default_button},
+      {"disabled", &ControlStyle::disabled},
+      {"hidden", &ControlStyle::hidden},
+      {"center", &ControlStyle::center},
+      {"right", &ControlStyle::right},
+      {"ownerdraw", &ControlStyle::owner_draw},
+      {"multiselect", &ControlStyle::multi_select},
+      {"notify", &ControlStyle::notify},
+      {"vscroll", &ControlStyle::vscroll},
+      {"hscroll", &ControlStyle::hscroll},
+      {"border", &ControlStyle::border},
+      {"group", &ControlStyle::group},
+      {"password", &ControlStyle::password},
+      {"readonly", &ControlStyle::read_only},
   };
   for (const Flag& f : flags) {
     if (EqualNoCase(word, f.word)) {
@@ -220,9 +243,9 @@ class Parser {
       return false;
     }
     for (const DialogTemplate& other : dialogs_) {
-      bool same = other.name.is_number() == d.name.is_number() &&
-                  (d.name.is_number() ? other.name.number() == d.name.number()
-                                      : EqualNoCase(other.name.name(), d.name.name()));
+      bool same =
+          other.name.is_number() == d.name.is_number() &&
+          (d.name.is_number() ? other.name.number() == d.name.number() : EqualNoCase(other.name.name(), d.name.name()));
       if (same) {
         error_ = "dialog " + d.name.text() + " defined twice";
         return false;
@@ -250,7 +273,8 @@ class Parser {
   }
 
   bool Control(const std::string& word, DialogTemplate& d) {
-    auto kind = std::find_if(kKinds.begin(), kKinds.end(), [&](const KindName& k) { return EqualNoCase(word, k.word); });
+    auto kind =
+        std::find_if(kKinds.begin(), kKinds.end(), [&](const KindName& k) { return EqualNoCase(word, k.word); });
     if (kind == kKinds.end()) {
       error_ = "unknown control kind " + word;
       return false;
@@ -381,7 +405,7 @@ DialogFontMetrics FontMetrics(std::string_view face, int point_size) {
     int size, base_x, base_y, pixel;
   };
   static constexpr Row table[] = {
-      {"MS Sans Serif", 7, 5, 12, 9},   {"MS Sans Serif", 8, 6, 13, 10}, {"MS Sans Serif", 9, 6, 15, 11},
+      {"MS Sans Serif", 7, 5, 12, 9},   {"MS Sans Serif", 8, 6, 13, 10},  {"MS Sans Serif", 9, 6, 15, 11},
       {"MS Sans Serif", 10, 7, 16, 12}, {"MS Sans Serif", 12, 8, 20, 14}, {"MS Shell Dlg", 8, 6, 13, 10},
   };
   DialogFontMetrics m;
@@ -405,7 +429,8 @@ RECT DialogUnitsToPixels(const DialogFontMetrics& m, int x, int y, int cx, int c
   // In 64 bits: a template may give any nine-digit number; pixels beyond the
   // int range are clamped to it.
   auto clamp = [](std::int64_t p) {
-    return static_cast<int>(std::clamp<std::int64_t>(p, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(p, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   };
   auto h = [&](std::int64_t u) { return clamp((u * m.base_x + (u >= 0 ? 2 : -2)) / 4); };
   auto v = [&](std::int64_t u) { return clamp((u * m.base_y + (u >= 0 ? 4 : -4)) / 8); };

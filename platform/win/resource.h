@@ -37,10 +37,10 @@ enum class ControlKind {
   GroupBox,
   Static,
   Edit,
-  ComboBox,      // drop-down list
+  ComboBox,  // drop-down list
   ListBox,
-  Image,         // a picture: the text names an image file beside the module
-  Custom,        // a control of a registered window class (style class=NAME)
+  Image,   // a picture: the text names an image file beside the module
+  Custom,  // a control of a registered window class (style class=NAME)
 };
 
 // Styles of a control, as words in the script.
@@ -65,8 +65,8 @@ struct QV_EXPORT ControlStyle {
 struct QV_EXPORT ControlTemplate {
   ControlKind kind = ControlKind::Static;
   int id = IDC_STATIC;
-  std::string symbol;  // optional symbolic name
-  std::string text;    // UTF-8
+  std::string symbol;                // optional symbolic name
+  std::string text;                  // UTF-8
   int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
   ControlStyle style;
 };
@@ -112,8 +112,8 @@ QV_EXPORT int LoadString(HINSTANCE module, int id, char* buffer, int size);
 // Dialog units of a font face and size, from a fixed table, and the face and
 // pixel size the layer draws that font with.
 struct QV_EXPORT DialogFontMetrics {
-  int base_x = 6;       // pixels per 4 horizontal dialog units
-  int base_y = 13;      // pixels per 8 vertical dialog units
+  int base_x = 6;   // pixels per 4 horizontal dialog units
+  int base_y = 13;  // pixels per 8 vertical dialog units
   std::string draw_face = "DejaVu Sans";
   int pixel_size = 11;  // the drawing font's pixel size
 };

@@ -15,6 +15,6 @@ inline constexpr int SW_SHOWNORMAL = 1;
 // request). "open" hands the file to the desktop's opener (xdg-open): 31 (no
 // association) when there is none or it fails, 2 when the file does not exist.
 QV_EXPORT int ShellExecute(HWND owner, std::string_view verb, std::string_view file, std::string_view parameters = {},
-                 std::string_view folder = {}, int show = SW_SHOWNORMAL);
+                           std::string_view folder = {}, int show = SW_SHOWNORMAL);
 
 }  // namespace win

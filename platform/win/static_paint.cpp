@@ -59,7 +59,8 @@ class PaintableStatic final : public QObject {
     if (brush->kind != GdiObject::Brush) return false;
     if (brush->style == 0) painter.fillRect(text->rect(), Colour(brush->color));
     // Inside the frame, the room above the text included.
-    if (mode == OPAQUE) painter.fillRect(text->contentsRect().marginsAdded(text->contentsMargins()), Colour(background));
+    if (mode == OPAQUE)
+      painter.fillRect(text->contentsRect().marginsAdded(text->contentsMargins()), Colour(background));
     QPalette palette = text->palette();
     if (palette.color(QPalette::WindowText) != Colour(foreground)) {
       palette.setColor(QPalette::WindowText, Colour(foreground));

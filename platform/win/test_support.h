@@ -27,8 +27,8 @@ struct Answer {
 };
 
 struct Hooks {
-  std::function<void(HWND dialog)> dialog_opened;  // runs inside the dialog's modal loop once it shows
-  std::function<bool(unsigned)> beep;              // true: recorded, no sound
+  std::function<void(HWND dialog)> dialog_opened;                // runs inside the dialog's modal loop once it shows
+  std::function<bool(unsigned)> beep;                            // true: recorded, no sound
   std::function<int(std::string_view, std::string_view)> shell;  // verb, file -> result
   std::function<Answer<std::string>(const OpenFileName&)> open_file;
   std::function<Answer<COLORREF>(CHOOSECOLOR&)> choose_color;

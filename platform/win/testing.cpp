@@ -43,9 +43,7 @@ GuiApplication::GuiApplication() : impl_(std::make_unique<Impl>()) {
 
 GuiApplication::~GuiApplication() = default;
 
-void PinScreenSize(int width, int height) {
-  test_support::PinnedScreen() = POINT{width, height};
-}
+void PinScreenSize(int width, int height) { test_support::PinnedScreen() = POINT{width, height}; }
 
 // --- The user ---------------------------------------------------------------
 
@@ -57,9 +55,7 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-int DefaultAnswer(const MessageBoxRequest& r) {
-  return (r.style & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK;
-}
+int DefaultAnswer(const MessageBoxRequest& r) { return (r.style & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK; }
 
 detail::Dialog* DialogOf(HWND window) {
   WindowHandle* h = Live(window);
@@ -469,8 +465,7 @@ void LetEventLoopRun(HWND window) {
   // requests (Qt coalesces them on a short timer) and the flush to the display.
   QElapsedTimer clock;
   clock.start();
-  while (widget && !Shown(widget) && clock.elapsed() < 5000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (widget && !Shown(widget) && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   RunEventLoopFor(widget, 60);
 }
 
@@ -496,8 +491,8 @@ Image ScreenGrab(HWND window) {
   auto read = [&] {
     RECT r = ScreenRect(window);
     // Window 0 is the whole screen: what the display shows there, whoever drew it.
-    return ToImage(screen->grabWindow(0, r.left, r.top, r.width(), r.height()).toImage().convertToFormat(
-        QImage::Format_ARGB32));
+    return ToImage(
+        screen->grabWindow(0, r.left, r.top, r.width(), r.height()).toImage().convertToFormat(QImage::Format_ARGB32));
   };
   // On a busy machine the paint may still be on its way: the screen counts
   // once two readings a moment apart agree.

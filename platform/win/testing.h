@@ -66,7 +66,7 @@ class User {
   User(const User&) = delete;
   User& operator=(const User&) = delete;
 
-  void OnDialog(Action action);                             // any dialog without its own action
+  void OnDialog(Action action);                                  // any dialog without its own action
   void OnDialog(std::string_view template_name, Action action);  // by name, case-insensitive
   // Runs after every action of this file (click, type, key...), with the window acted on.
   void AfterEachStep(Action action);
@@ -107,17 +107,17 @@ enum class Key { Enter, Escape, F1, Space, Tab, Up, Down, Left, Right, Home, End
 // Acting. Each returns false when the user could not do it (no such control,
 // hidden, disabled, not that kind, index out of range).
 bool Click(HWND dialog, int id);
-bool Type(HWND dialog, int id, std::string_view text);  // replaces an edit's text, as typing does
+bool Type(HWND dialog, int id, std::string_view text);     // replaces an edit's text, as typing does
 bool Compose(HWND dialog, int id, std::string_view text);  // a dead key, then the input method's text, into an edit
-bool SelectItem(HWND dialog, int id, int index);         // list or combo entry
-bool DoubleClickItem(HWND dialog, int id, int index);    // list entry
-bool PressKey(HWND window, Key key);                     // to the control with the focus
-bool MouseDown(HWND dialog, int id, POINT at);           // at a point of the control
+bool SelectItem(HWND dialog, int id, int index);           // list or combo entry
+bool DoubleClickItem(HWND dialog, int id, int index);      // list entry
+bool PressKey(HWND window, Key key);                       // to the control with the focus
+bool MouseDown(HWND dialog, int id, POINT at);             // at a point of the control
 bool MouseMove(HWND dialog, int id, POINT at);
 bool MouseUp(HWND dialog, int id, POINT at);
-bool MouseMoveOver(HWND window, POINT at);               // over a window's own area (client coordinates)
-bool CloseBox(HWND dialog);                              // the window's close box
-void ProcessPosted();                                    // delivers posted messages now
+bool MouseMoveOver(HWND window, POINT at);  // over a window's own area (client coordinates)
+bool CloseBox(HWND dialog);                 // the window's close box
+void ProcessPosted();                       // delivers posted messages now
 
 // Reading.
 bool Exists(HWND dialog, int id);
@@ -125,7 +125,7 @@ bool IsChecked(HWND dialog, int id);
 bool IsVisible(HWND dialog, int id);  // shown itself, whatever the dialog's state
 bool IsEnabled(HWND dialog, int id);
 std::string Text(HWND dialog, int id);
-int Selection(HWND dialog, int id);   // list or combo; -1 when none
+int Selection(HWND dialog, int id);  // list or combo; -1 when none
 int Count(HWND dialog, int id);
 std::string ItemText(HWND dialog, int id, int index);
 bool HasFocus(HWND dialog, int id);

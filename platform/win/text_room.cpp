@@ -71,9 +71,7 @@ void KeepAccentsInside(QLabel* label) {
   new StaticAccentRoom(label);  // a child of the static, deleted with it
 }
 
-void KeepAccentsInside(QAbstractItemView* list) {
-  list->setItemDelegate(new RoomyLines(list));
-}
+void KeepAccentsInside(QAbstractItemView* list) { list->setItemDelegate(new RoomyLines(list)); }
 
 // While any of an edit's text is selected, Qt clips all of it to the line of
 // the font's ascent and descent, the selection's highlight too: the tops of

@@ -13,9 +13,7 @@ namespace win {
 namespace detail {
 namespace {
 
-LPARAM PointParam(const QPoint& p) {
-  return static_cast<LPARAM>((p.x() & 0xFFFF) | ((p.y() & 0xFFFF) << 16));
-}
+LPARAM PointParam(const QPoint& p) { return static_cast<LPARAM>((p.x() & 0xFFFF) | ((p.y() & 0xFFFF) << 16)); }
 
 class TopWindow final : public QWidget, public WindowHandle {
  public:

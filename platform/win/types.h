@@ -23,7 +23,7 @@ using INT_PTR = std::intptr_t;
 class ResourceModule;
 using HINSTANCE = const ResourceModule*;  // a loaded resource module, or nullptr
 struct FontHandle;
-using HFONT = const FontHandle*;          // a font, or nullptr (the default font)
+using HFONT = const FontHandle*;  // a font, or nullptr (the default font)
 
 struct QV_EXPORT POINT {
   int x = 0;
@@ -51,9 +51,9 @@ constexpr unsigned HIWORD(std::uintptr_t v) { return static_cast<unsigned>((v >>
 class QV_EXPORT ResId {
  public:
   ResId(int number) : number_(number), is_number_(true) {}  // NOLINT: implicit as the platform's
-  ResId(const char* name) : name_(name ? name : "") {}       // NOLINT
-  ResId(std::string_view name) : name_(name) {}              // NOLINT
-  ResId(const std::string& name) : name_(name) {}            // NOLINT
+  ResId(const char* name) : name_(name ? name : "") {}      // NOLINT
+  ResId(std::string_view name) : name_(name) {}             // NOLINT
+  ResId(const std::string& name) : name_(name) {}           // NOLINT
   bool is_number() const { return is_number_; }
   int number() const { return number_; }
   const std::string& name() const { return name_; }
@@ -73,20 +73,20 @@ using WNDPROC = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
 // Messages.
 inline constexpr UINT WM_CREATE = 0x0001;
 inline constexpr UINT WM_DESTROY = 0x0002;
-inline constexpr UINT WM_SIZE = 0x0005;          // lParam: client width | height << 16
+inline constexpr UINT WM_SIZE = 0x0005;  // lParam: client width | height << 16
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_ERASEBKGND = 0x0014;
-inline constexpr UINT WM_SETCURSOR = 0x0020;     // wParam: the window under the mouse
+inline constexpr UINT WM_SETCURSOR = 0x0020;  // wParam: the window under the mouse
 inline constexpr UINT WM_DRAWITEM = 0x002B;
-inline constexpr UINT WM_SETFONT = 0x0030;       // wParam: HFONT, lParam: redraw
+inline constexpr UINT WM_SETFONT = 0x0030;  // wParam: HFONT, lParam: redraw
 inline constexpr UINT WM_GETFONT = 0x0031;
-inline constexpr UINT WM_HELP = 0x0053;          // lParam: const HELPINFO*
+inline constexpr UINT WM_HELP = 0x0053;  // lParam: const HELPINFO*
 inline constexpr UINT WM_KEYDOWN = 0x0100;
-inline constexpr UINT WM_INITDIALOG = 0x0110;    // lParam: the caller's init value
-inline constexpr UINT WM_COMMAND = 0x0111;       // wParam: id | code << 16, lParam: control
+inline constexpr UINT WM_INITDIALOG = 0x0110;  // lParam: the caller's init value
+inline constexpr UINT WM_COMMAND = 0x0111;     // wParam: id | code << 16, lParam: control
 inline constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
-inline constexpr UINT WM_MOUSEMOVE = 0x0200;     // lParam: x | y << 16 (client)
+inline constexpr UINT WM_MOUSEMOVE = 0x0200;  // lParam: x | y << 16 (client)
 inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
 inline constexpr UINT WM_LBUTTONUP = 0x0202;
 inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
@@ -105,7 +105,7 @@ inline constexpr int CB_ERR = -1;
 
 // The help request that WM_HELP carries.
 struct QV_EXPORT HELPINFO {
-  int ctrl_id = 0;        // the control with the focus, or the dialog's 0
+  int ctrl_id = 0;  // the control with the focus, or the dialog's 0
   HWND item = nullptr;
 };
 

@@ -31,8 +31,8 @@ bool GetWindowRect(HWND window, RECT* rect) {
   WindowHandle* h = detail::Live(window);
   if (!h || !rect) return false;
   QRect g = h->widget->geometry();
-  if (h->kind == WindowKind::Control) g.moveTopLeft(h->widget->mapTo(h->widget->window(), QPoint(0, 0)) +
-                                                    h->widget->window()->geometry().topLeft());
+  if (h->kind == WindowKind::Control)
+    g.moveTopLeft(h->widget->mapTo(h->widget->window(), QPoint(0, 0)) + h->widget->window()->geometry().topLeft());
   *rect = RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
   return true;
 }

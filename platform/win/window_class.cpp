@@ -62,8 +62,8 @@ QColor Colour(COLORREF c) {
 // A window of a registered class, as a control of a dialog or window.
 class ClassWindow final : public QWidget, public WindowHandle {
  public:
-  ClassWindow(QWidget* parent, const RegisteredClass& c) : QWidget(parent), WindowHandle(this, WindowKind::Control),
-                                                          dblclks_((c.wc.style & CS_DBLCLKS) != 0) {
+  ClassWindow(QWidget* parent, const RegisteredClass& c)
+      : QWidget(parent), WindowHandle(this, WindowKind::Control), dblclks_((c.wc.style & CS_DBLCLKS) != 0) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (c.wc.hCursor) setCursor(QCursor(c.wc.hCursor->shape));
@@ -151,9 +151,7 @@ bool GetClassInfo(HINSTANCE module, std::string_view name, WNDCLASS* wc) {
   return true;
 }
 
-bool UnregisterClass(std::string_view name, HINSTANCE module) {
-  return Classes().erase({module, Lower(name)}) > 0;
-}
+bool UnregisterClass(std::string_view name, HINSTANCE module) { return Classes().erase({module, Lower(name)}) > 0; }
 
 LRESULT DefWindowProc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
   WindowHandle* h = detail::Live(window);
@@ -190,9 +188,7 @@ bool ReleaseCapture() {
   return true;
 }
 
-HWND GetCapture() {
-  return detail::Live(Captured());
-}
+HWND GetCapture() { return detail::Live(Captured()); }
 
 HWND GetActiveWindow() {
   if (!detail::HaveGuiApplication()) return nullptr;

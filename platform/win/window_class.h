@@ -74,7 +74,7 @@ namespace detail {
 // Called when the dialog manager creates a custom control: the window of its
 // class, or nullptr when the module (or no module) has no such class.
 QV_EXPORT WindowHandle* CreateClassWindow(QWidget* parent, WindowHandle* owner, const ControlTemplate& t,
-                                const DialogFontMetrics& metrics, const ResourceModule* module);
+                                          const DialogFontMetrics& metrics, const ResourceModule* module);
 }  // namespace detail
 
 }  // namespace win

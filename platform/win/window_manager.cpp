@@ -4,12 +4,12 @@
 
 #include "platform/win/internal.h"
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -43,8 +43,7 @@ xcb_connection_t* X11() {
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-      nullptr));
+      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
   return reply ? reply->atom : 0;
 }
 

@@ -27,19 +27,20 @@ sql::ColumnTable Columns(std::int32_t key, std::int32_t pkCodFuncionario, std::i
 }  // namespace
 
 void classAnotacao::BusAnotacao(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodRegAnotacao,
-                                std::int32_t& pkCodFuncionario, std::string& pnNome,
-                                std::int32_t& pkCodTipoAnotacao, std::string& pnDescrTipoAnotacao,
-                                automation::Date& pnDataAnotacao, std::string& pnDescrAnotacao) {
+                                std::int32_t& pkCodFuncionario, std::string& pnNome, std::int32_t& pkCodTipoAnotacao,
+                                std::string& pnDescrTipoAnotacao, automation::Date& pnDataAnotacao,
+                                std::string& pnDescrAnotacao) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(
-        ConnRH,
-        "SELECT RhsAnotacao.*, RhsDadosPessoais.Nome, "
-        "RhsTipoAnotacao.DescrTipoAnotacao "
-        "FROM ((( RhsAnotacao "
-        "LEFT JOIN RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsAnotacao.CodFuncionario) "
-        "LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
-        "LEFT JOIN RhsTipoAnotacao ON RhsTipoAnotacao.CodTipoAnotacao = RhsAnotacao.CodTipoAnotacao) "
-        "WHERE CodRegAnotacao = " + sql::Number(pkCodRegAnotacao));
+    RecordsetPtr rs =
+        Open(ConnRH,
+             "SELECT RhsAnotacao.*, RhsDadosPessoais.Nome, "
+             "RhsTipoAnotacao.DescrTipoAnotacao "
+             "FROM ((( RhsAnotacao "
+             "LEFT JOIN RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsAnotacao.CodFuncionario) "
+             "LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
+             "LEFT JOIN RhsTipoAnotacao ON RhsTipoAnotacao.CodTipoAnotacao = RhsAnotacao.CodTipoAnotacao) "
+             "WHERE CodRegAnotacao = " +
+                 sql::Number(pkCodRegAnotacao));
     Copy(*rs, "CodRegAnotacao", pkCodRegAnotacao);
     Copy(*rs, "CodFuncionario", pkCodFuncionario);
     Copy(*rs, "Nome", pnNome);
@@ -54,7 +55,10 @@ void classAnotacao::BusAnotacao(ado::Connection& ConnRH, std::string& DescErr, s
 void classAnotacao::ExcAnotacao(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                                 std::int32_t& pkCodRegAnotacao) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsAnotacao " "WHERE CodRegAnotacao = " + sql::Number(pkCodRegAnotacao));
+    Execute(ConnRH,
+            "DELETE FROM RhsAnotacao "
+            "WHERE CodRegAnotacao = " +
+                sql::Number(pkCodRegAnotacao));
   });
 }
 
@@ -81,10 +85,10 @@ void classAnotacao::AltAnotacao(ado::Connection& ConnRH, std::string& DescErr, s
                                 std::int32_t& pkCodTipoAnotacao, automation::Date& pnDataAnotacao,
                                 std::string& pnDescrAnotacao) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, sql::Update("RhsAnotacao",
-                                Columns(pkCodRegAnotacao, pkCodFuncionario, pkCodTipoAnotacao, pnDataAnotacao,
-                                        pnDescrAnotacao),
-                                "WHERE CodRegAnotacao = " + sql::Number(pkCodRegAnotacao)));
+    Execute(ConnRH,
+            sql::Update("RhsAnotacao",
+                        Columns(pkCodRegAnotacao, pkCodFuncionario, pkCodTipoAnotacao, pnDataAnotacao, pnDescrAnotacao),
+                        "WHERE CodRegAnotacao = " + sql::Number(pkCodRegAnotacao)));
   });
 }
 
@@ -92,15 +96,19 @@ void classAnotacao::IncAnotacao(ado::Connection& ConnRH, std::string& DescErr, s
                                 std::int32_t& pkCodRegAnotacao, std::int32_t& pkCodFuncionario,
                                 std::int32_t& pkCodTipoAnotacao, automation::Date& pnDataAnotacao,
                                 std::string& pnDescrAnotacao) {
-  InsertTrapped(ConnRH, DescErr, pkCodRegAnotacao, {"RhsAnotacao", "CodRegAnotacao"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsAnotacao", Columns(key, pkCodFuncionario, pkCodTipoAnotacao, pnDataAnotacao,
-                                                       pnDescrAnotacao)));
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodRegAnotacao, {"RhsAnotacao", "CodRegAnotacao"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsAnotacao", Columns(key, pkCodFuncionario, pkCodTipoAnotacao, pnDataAnotacao,
+                                                           pnDescrAnotacao)));
+      });
 }
 
 std::optional<std::int32_t> classAnotacao::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodRegAnotacao) AS MaxCod " "FROM RhsAnotacao");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodRegAnotacao) AS MaxCod "
+                 "FROM RhsAnotacao");
 }
 
 const com::ClassDescription<classAnotacao>& classAnotacao::Description() {
@@ -108,22 +116,19 @@ const com::ClassDescription<classAnotacao>& classAnotacao::Description() {
   static const com::ClassDescription<C> d{
       "Quorvel.classAnotacao",
       {
-          com::Method<&C::BusAnotacao>("BusAnotacao",
-                                       {"ConnRH", "DescErr", "pkCodRegAnotacao", "pkCodFuncionario", "pnNome",
-                                        "pkCodTipoAnotacao", "pnDescrTipoAnotacao", "pnDataAnotacao",
-                                        "pnDescrAnotacao"}),
+          com::Method<&C::BusAnotacao>(
+              "BusAnotacao", {"ConnRH", "DescErr", "pkCodRegAnotacao", "pkCodFuncionario", "pnNome",
+                              "pkCodTipoAnotacao", "pnDescrTipoAnotacao", "pnDataAnotacao", "pnDescrAnotacao"}),
           com::Method<&C::ExcAnotacao>("ExcAnotacao",
                                        {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegAnotacao"}),
           com::Method<&C::CarAnotacao>("CarAnotacao", {"ConnRH", "DescErr", "vlArray", "pkCodFuncionario",
                                                        "pkCodTipoAnotacao", "pnDataAnotacao"}),
-          com::Method<&C::AltAnotacao>("AltAnotacao",
-                                       {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegAnotacao",
-                                        "pkCodFuncionario", "pkCodTipoAnotacao", "pnDataAnotacao",
-                                        "pnDescrAnotacao"}),
-          com::Method<&C::IncAnotacao>("IncAnotacao",
-                                       {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegAnotacao",
-                                        "pkCodFuncionario", "pkCodTipoAnotacao", "pnDataAnotacao",
-                                        "pnDescrAnotacao"}),
+          com::Method<&C::AltAnotacao>(
+              "AltAnotacao", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegAnotacao", "pkCodFuncionario",
+                              "pkCodTipoAnotacao", "pnDataAnotacao", "pnDescrAnotacao"}),
+          com::Method<&C::IncAnotacao>(
+              "IncAnotacao", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegAnotacao", "pkCodFuncionario",
+                              "pkCodTipoAnotacao", "pnDataAnotacao", "pnDescrAnotacao"}),
       }};
   return d;
 }

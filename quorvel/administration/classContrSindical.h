@@ -17,19 +17,19 @@ class classContrSindical {
   void BusContrSindical(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodRegContrSindical,
                         std::int32_t& pkCodFuncionario, std::string& pnNome, std::int16_t& pnAnoBaseContrSind,
                         double& pnValorContribuicao, std::string& pnNomeSindFavorecido);
-  void ExcContrSindical(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
-                        std::string& SourceMachine, std::int32_t& pkCodRegContrSindical);
+  void ExcContrSindical(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
+                        std::int32_t& pkCodRegContrSindical);
   void CarContrSindical(ado::Connection& ConnRH, std::string& DescErr, automation::Variant& vlArray,
                         automation::Variant& pkCodFuncionario, automation::Variant& pnAnoBaseContrSind,
                         automation::Variant& pnValorContribuicao, automation::Variant& pnNomeSindFavorecido);
-  void AltContrSindical(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
-                        std::string& SourceMachine, std::int32_t& pkCodRegContrSindical,
-                        std::int32_t& pkCodFuncionario, std::int16_t& pnAnoBaseContrSind,
-                        double& pnValorContribuicao, std::string& pnNomeSindFavorecido);
-  void IncContrSindical(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
-                        std::string& SourceMachine, std::int32_t& pkCodRegContrSindical,
-                        std::int32_t& pkCodFuncionario, std::int16_t& pnAnoBaseContrSind,
-                        double& pnValorContribuicao, std::string& pnNomeSindFavorecido);
+  void AltContrSindical(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
+                        std::int32_t& pkCodRegContrSindical, std::int32_t& pkCodFuncionario,
+                        std::int16_t& pnAnoBaseContrSind, double& pnValorContribuicao,
+                        std::string& pnNomeSindFavorecido);
+  void IncContrSindical(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
+                        std::int32_t& pkCodRegContrSindical, std::int32_t& pkCodFuncionario,
+                        std::int16_t& pnAnoBaseContrSind, double& pnValorContribuicao,
+                        std::string& pnNomeSindFavorecido);
 
   static const com::ClassDescription<classContrSindical>& Description();
 

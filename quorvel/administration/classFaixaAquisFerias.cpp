@@ -7,14 +7,16 @@
 
 namespace quorvel {
 
-std::int32_t classFaixaAquisFerias::fNrDiasFerias(ado::Connection& ConnRH, std::string& DescErr,
-                                                  double& plNrFaltas) {
+std::int32_t classFaixaAquisFerias::fNrDiasFerias(ado::Connection& ConnRH, std::string& DescErr, double& plNrFaltas) {
   std::int32_t result = -1;
   Trapped(DescErr, [&] {
     // A decimal point whatever the regional separator, so fractions reach the database.
-    RecordsetPtr rs = Open(ConnRH, "SELECT * FROM RhsFaixaAquisFerias "
-                                   "WHERE Teto >= " + sql::Number(Variant(plNrFaltas)) + " "
-                                   "ORDER BY Teto ");
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT * FROM RhsFaixaAquisFerias "
+                           "WHERE Teto >= " +
+                               sql::Number(Variant(plNrFaltas)) +
+                               " "
+                               "ORDER BY Teto ");
     if (!rs->EOF_()) {
       std::int32_t days = 0;
       Copy(*rs, "NrDiasAGozar", days);

@@ -18,7 +18,6 @@ namespace {
 
 Variant Justification(Record& r) { return JustificationWords(r.Field("Justificativa")); }
 
-
 // The columns of RhsFaltaFuncionario in table order, under `key`.
 sql::ColumnTable Columns(std::int32_t key, std::int32_t pkCodFuncionario, std::int32_t pkCodTipoFalta,
                          const Variant& pnDataInicio, const Variant& pnDataFinal, const Variant& pnNrHoras,
@@ -35,11 +34,12 @@ sql::ColumnTable Columns(std::int32_t key, std::int32_t pkCodFuncionario, std::i
 
 }  // namespace
 
-void classFaltaFuncionario::BusFaltaFuncionario(
-    ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodRegFaltaFuncionario,
-    std::int32_t& pkCodFuncionario, std::int32_t& pkCodIndividual, std::string& pnNome, std::int32_t& pkCodTipoFalta,
-    std::string& pnDescrTipoFalta, std::string& pnJustificativa, Variant& pnDataInicio, Variant& pnDataFinal,
-    Variant& pnNrHoras, std::string& pnObservacao) {
+void classFaltaFuncionario::BusFaltaFuncionario(ado::Connection& ConnRH, std::string& DescErr,
+                                                std::int32_t& pkCodRegFaltaFuncionario, std::int32_t& pkCodFuncionario,
+                                                std::int32_t& pkCodIndividual, std::string& pnNome,
+                                                std::int32_t& pkCodTipoFalta, std::string& pnDescrTipoFalta,
+                                                std::string& pnJustificativa, Variant& pnDataInicio,
+                                                Variant& pnDataFinal, Variant& pnNrHoras, std::string& pnObservacao) {
   Trapped(DescErr, [&] {
     RecordsetPtr rs = Open(
         ConnRH,
@@ -50,7 +50,8 @@ void classFaltaFuncionario::BusFaltaFuncionario(
         "LEFT JOIN RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsFaltaFuncionario.CodFuncionario) "
         "LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
         "LEFT JOIN RhsTipoFalta ON RhsTipoFalta.CodTipoFalta = RhsFaltaFuncionario.CodTipoFalta) "
-        "WHERE CodRegFaltaFuncionario = " + sql::Number(pkCodRegFaltaFuncionario));
+        "WHERE CodRegFaltaFuncionario = " +
+            sql::Number(pkCodRegFaltaFuncionario));
     Copy(*rs, "CodRegFaltaFuncionario", pkCodRegFaltaFuncionario);
     Copy(*rs, "CodFuncionario", pkCodFuncionario);
     Copy(*rs, "CodIndividual", pkCodIndividual);
@@ -69,8 +70,10 @@ void classFaltaFuncionario::BusFaltaFuncionario(
 void classFaltaFuncionario::ExcFaltaFuncionario(ado::Connection& ConnRH, std::string& DescErr, std::string&,
                                                 std::string&, std::int32_t& pkCodRegFaltaFuncionario) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsFaltaFuncionario "
-                    "WHERE CodRegFaltaFuncionario = " + sql::Number(pkCodRegFaltaFuncionario));
+    Execute(ConnRH,
+            "DELETE FROM RhsFaltaFuncionario "
+            "WHERE CodRegFaltaFuncionario = " +
+                sql::Number(pkCodRegFaltaFuncionario));
   });
 }
 
@@ -78,11 +81,17 @@ void classFaltaFuncionario::CarFaltaFuncionario(ado::Connection& ConnRH, std::st
                                                 Variant& pkCodRegFaltaFuncionario, Variant& pkCodFuncionario,
                                                 Variant& pkCodIndividual, Variant& pkCodTipoFalta,
                                                 Variant& pnJustificativa, Variant& pnObservacao) {
-  static constexpr Column kColumns[] = {
-      {"CodRegFaltaFuncionario"}, {"CodIndividual"}, {"CodFuncionario"},
-      {"Nome"},                   {"CodTipoFalta"},  {"DescrTipoFalta"},
-      {"Justificativa", {}, &Justification},         {"DataInicio"},
-      {"DataFinal"},              {"NrHoras"},       {"Observacao"}};
+  static constexpr Column kColumns[] = {{"CodRegFaltaFuncionario"},
+                                        {"CodIndividual"},
+                                        {"CodFuncionario"},
+                                        {"Nome"},
+                                        {"CodTipoFalta"},
+                                        {"DescrTipoFalta"},
+                                        {"Justificativa", {}, &Justification},
+                                        {"DataInicio"},
+                                        {"DataFinal"},
+                                        {"NrHoras"},
+                                        {"Observacao"}};
   Trapped(DescErr, [&] {
     sql::Filter where;
     where.Add(pkCodRegFaltaFuncionario, "CodRegFaltaFuncionario LIKE ", sql::Text);
@@ -96,9 +105,10 @@ void classFaltaFuncionario::CarFaltaFuncionario(ado::Connection& ConnRH, std::st
         " SELECT RhsFaltaFuncionario.*, RhsDadosPessoais.Nome, "
         " RhsDadosPessoais.CodIndividual, RhsTipoFalta.DescrTipoFalta,"
         " RhsTipoFalta.Justificativa "
-        " FROM RhsFaltaFuncionario "
-        + person + " RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsFaltaFuncionario.CodFuncionario "
-        + person + " RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual"
+        " FROM RhsFaltaFuncionario " +
+        person + " RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsFaltaFuncionario.CodFuncionario " +
+        person +
+        " RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual"
         " LEFT JOIN RhsTipoFalta ON RhsTipoFalta.CodTipoFalta = RhsFaltaFuncionario.CodTipoFalta  " +
         where.Clause() + " ORDER BY DataInicio DESC";
     fAjustaSql(ConnRH, statement);
@@ -129,15 +139,19 @@ double classFaltaFuncionario::fNrFaltasPeriodo(ado::Connection& ConnRH, std::str
     const std::string last = sql::Date(Variant(pnDataFinal));
     // Days from the start to the end date, cut at the period's end; one day
     // when the end is missing or before the start.
-    const std::string days = DateDays(ConnRH, "(CASE WHEN DataFinal IS NULL OR DataFinal < DataInicio THEN DataInicio "
-                                              "WHEN DataFinal > " + last + " THEN " + last + " ELSE DataFinal END)") +
+    const std::string days = DateDays(ConnRH,
+                                      "(CASE WHEN DataFinal IS NULL OR DataFinal < DataInicio THEN DataInicio "
+                                      "WHEN DataFinal > " +
+                                          last + " THEN " + last + " ELSE DataFinal END)") +
                              " + 1 - " + DateDays(ConnRH, "DataInicio");
     std::string statement =
-        " SELECT SUM (" + days + ") AS NrFaltas "
+        " SELECT SUM (" + days +
+        ") AS NrFaltas "
         "FROM ((RhsFaltaFuncionario "
         "LEFT JOIN RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsFaltaFuncionario.CodFuncionario) "
         "LEFT JOIN RhsTipoFalta ON RhsTipoFalta.CodTipoFalta = RhsFaltaFuncionario.CodTipoFalta) "
-        "WHERE DataInicio BETWEEN " + first + " AND " + last + " ";
+        "WHERE DataInicio BETWEEN " +
+        first + " AND " + last + " ";
     const auto also = [&statement](const Variant& value, std::string_view condition, sql::Filter::Literal literal) {
       if (!value.is_null()) statement += " AND " + std::string(condition) + literal(value);
     };
@@ -161,15 +175,19 @@ void classFaltaFuncionario::IncFaltaFuncionario(ado::Connection& ConnRH, std::st
                                                 std::int32_t& pkCodFuncionario, std::int32_t& pkCodTipoFalta,
                                                 Variant& pnDataInicio, Variant& pnDataFinal, Variant& pnNrHoras,
                                                 std::string& pnObservacao) {
-  InsertTrapped(ConnRH, DescErr, pkCodRegFaltaFuncionario, {"RhsFaltaFuncionario", "CodRegFaltaFuncionario"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsFaltaFuncionario", Columns(key, pkCodFuncionario, pkCodTipoFalta, pnDataInicio,
-                                                               pnDataFinal, pnNrHoras, pnObservacao)));
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodRegFaltaFuncionario, {"RhsFaltaFuncionario", "CodRegFaltaFuncionario"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsFaltaFuncionario", Columns(key, pkCodFuncionario, pkCodTipoFalta, pnDataInicio,
+                                                                   pnDataFinal, pnNrHoras, pnObservacao)));
+      });
 }
 
 std::optional<std::int32_t> classFaltaFuncionario::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodRegFaltaFuncionario) AS MaxCod " "FROM RhsFaltaFuncionario ");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodRegFaltaFuncionario) AS MaxCod "
+                 "FROM RhsFaltaFuncionario ");
 }
 
 const com::ClassDescription<classFaltaFuncionario>& classFaltaFuncionario::Description() {
@@ -178,10 +196,9 @@ const com::ClassDescription<classFaltaFuncionario>& classFaltaFuncionario::Descr
       "Quorvel.classFaltaFuncionario",
       {
           com::Method<&C::BusFaltaFuncionario>(
-              "BusFaltaFuncionario",
-              {"ConnRH", "DescErr", "pkCodRegFaltaFuncionario", "pkCodFuncionario", "pkCodIndividual", "pnNome",
-               "pkCodTipoFalta", "pnDescrTipoFalta", "pnJustificativa", "pnDataInicio", "pnDataFinal", "pnNrHoras",
-               "pnObservacao"}),
+              "BusFaltaFuncionario", {"ConnRH", "DescErr", "pkCodRegFaltaFuncionario", "pkCodFuncionario",
+                                      "pkCodIndividual", "pnNome", "pkCodTipoFalta", "pnDescrTipoFalta",
+                                      "pnJustificativa", "pnDataInicio", "pnDataFinal", "pnNrHoras", "pnObservacao"}),
           com::Method<&C::ExcFaltaFuncionario>(
               "ExcFaltaFuncionario", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegFaltaFuncionario"}),
           com::Method<&C::CarFaltaFuncionario>(
@@ -191,9 +208,9 @@ const com::ClassDescription<classFaltaFuncionario>& classFaltaFuncionario::Descr
               "AltFaltaFuncionario",
               {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegFaltaFuncionario", "pkCodFuncionario",
                "pkCodTipoFalta", "pnDataInicio", "pnDataFinal", "pnNrHoras", "pnObservacao"}),
-          com::Method<&C::fNrFaltasPeriodo>(
-              "fNrFaltasPeriodo", {"ConnRH", "DescErr", "pnDataInicial", "pnDataFinal", "pnJustificativa",
-                                   "pkCodFuncionario", "pkCodFilial", "pkCodCA"}),
+          com::Method<&C::fNrFaltasPeriodo>("fNrFaltasPeriodo",
+                                            {"ConnRH", "DescErr", "pnDataInicial", "pnDataFinal", "pnJustificativa",
+                                             "pkCodFuncionario", "pkCodFilial", "pkCodCA"}),
           com::Method<&C::IncFaltaFuncionario>(
               "IncFaltaFuncionario",
               {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegFaltaFuncionario", "pkCodFuncionario",

@@ -9,8 +9,8 @@
 #include "platform/automation/text.h"
 #include "platform/com/bind.h"
 #include "quorvel/common/adjustment.h"
-#include "quorvel/common/column_values.h"
 #include "quorvel/common/column_table.h"
+#include "quorvel/common/column_values.h"
 #include "quorvel/common/formatting.h"
 #include "quorvel/common/new_key.h"
 #include "quorvel/common/records.h"
@@ -22,7 +22,6 @@ namespace quorvel {
 using automation::Variant;
 
 namespace {
-
 
 // A date filter as given: a date as a date literal, text quoted as it stands
 // (as the database keeps dates, DateTextFor).
@@ -84,13 +83,14 @@ void classFerias::BusFerias(ado::Connection& ConnRH, std::string& DescErr, std::
                             std::string& pnStatusFerias, std::string& pnDecTerceiro,
                             automation::Date& pnDtSolicitacao) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(
-        ConnRH,
-        "SELECT RhsFerias.*, RhsDadosPessoais.Nome "
-        "FROM (( RhsFerias "
-        "LEFT JOIN RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsFerias.CodFuncionario) "
-        "LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
-        "WHERE CodRegFerias = " + sql::Number(pkCodRegFerias));
+    RecordsetPtr rs =
+        Open(ConnRH,
+             "SELECT RhsFerias.*, RhsDadosPessoais.Nome "
+             "FROM (( RhsFerias "
+             "LEFT JOIN RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsFerias.CodFuncionario) "
+             "LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
+             "WHERE CodRegFerias = " +
+                 sql::Number(pkCodRegFerias));
     Copy(*rs, "CodRegFerias", pkCodRegFerias);
     Copy(*rs, "CodFuncionario", pkCodFuncionario);
     Copy(*rs, "Nome", pnNome);
@@ -115,7 +115,10 @@ void classFerias::ExcFerias(ado::Connection& ConnRH, std::string& DescErr, std::
     // The base date belongs to the record's employee, looked up before the record goes.
     std::optional<std::int32_t> employee;
     {
-      RecordsetPtr rs = Open(ConnRH, "SELECT CodFuncionario FROM RhsFerias " "WHERE CodRegFerias = " + key);
+      RecordsetPtr rs = Open(ConnRH,
+                             "SELECT CodFuncionario FROM RhsFerias "
+                             "WHERE CodRegFerias = " +
+                                 key);
       if (!rs->EOF_() && !rs->Fields("CodFuncionario").Value().is_null()) {
         std::int32_t cod = 0;
         Copy(*rs, "CodFuncionario", cod);
@@ -128,35 +131,39 @@ void classFerias::ExcFerias(ado::Connection& ConnRH, std::string& DescErr, std::
       Variant none(automation::Null);
       record.pAltDataBaseFerias(ConnRH, DescErr, User, SourceMachine, *employee, none);
     }
-    Execute(ConnRH, "DELETE FROM RhsFerias " "WHERE CodRegFerias = " + key);
+    Execute(ConnRH,
+            "DELETE FROM RhsFerias "
+            "WHERE CodRegFerias = " +
+                key);
   });
 }
 
-void classFerias::CarFerias(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray,
-                            Variant& pkCodFuncionario, Variant& pnInicioAquisicao, Variant& pnFimAquisicao,
-                            Variant& pnInicioFerias, Variant& pnFimFerias, Variant& pnStatusFerias,
-                            Variant& pnNomeFuncionario, Variant&, Variant&, Variant&) {
-  static constexpr Column kNameColumns[] = {
-      {"CodRegFerias"}, {"CodFuncionario"}, {"NomeFuncionario", "Nome"}, {"InicioAquisicao"},
-      {"FimAquisicao"}, {"DiasAGozar"},     {"ValorFerias"},             {"InicioFerias"},
-      {"FimFerias"},    {"DiasGozados"},    {"StatusFerias"},            {"DecTerceiro"},
-      {"ValorFerias"},  {"DtSolicitacao"}};
+void classFerias::CarFerias(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray, Variant& pkCodFuncionario,
+                            Variant& pnInicioAquisicao, Variant& pnFimAquisicao, Variant& pnInicioFerias,
+                            Variant& pnFimFerias, Variant& pnStatusFerias, Variant& pnNomeFuncionario, Variant&,
+                            Variant&, Variant&) {
+  static constexpr Column kNameColumns[] = {{"CodRegFerias"},    {"CodFuncionario"}, {"NomeFuncionario", "Nome"},
+                                            {"InicioAquisicao"}, {"FimAquisicao"},   {"DiasAGozar"},
+                                            {"ValorFerias"},     {"InicioFerias"},   {"FimFerias"},
+                                            {"DiasGozados"},     {"StatusFerias"},   {"DecTerceiro"},
+                                            {"ValorFerias"},     {"DtSolicitacao"}};
   static constexpr Column kPlainColumns[] = {
       {"CodRegFerias"}, {"CodFuncionario"}, {"InicioAquisicao"}, {"FimAquisicao"}, {"DiasAGozar"},
       {"ValorFerias"},  {"InicioFerias"},   {"FimFerias"},       {"DiasGozados"},  {"StatusFerias"},
       {"DecTerceiro"},  {"ValorFerias"},    {"DtSolicitacao"}};
   Trapped(DescErr, [&] {
-    const bool by_name =
-        !pnNomeFuncionario.is_null() && !automation::Trim(automation::CStr(pnNomeFuncionario)).empty();
+    const bool by_name = !pnNomeFuncionario.is_null() && !automation::Trim(automation::CStr(pnNomeFuncionario)).empty();
     std::string statement;
     std::string conditions;
     const auto date_or_text = [&ConnRH](const Variant& value) { return DateOrText(ConnRH, value); };
     if (by_name) {
-      statement = " SELECT RhsFerias.*, RHsDadosPessoais.Nome, RHsDadosFuncionario.CodIndividual"
-                  " From RhsFerias, RHsDadosPessoais, RHsDadosFuncionario"
-                  " Where RhsFerias.CodFuncionario = RHsDadosFuncionario.CodFuncionario"
-                  " AND RHsDadosFuncionario.CodIndividual = RHsDadosPessoais.CodIndividual"
-                  " AND UPPER(RHsDadosPessoais.Nome) LIKE " + sql::UpperText(pnNomeFuncionario);
+      statement =
+          " SELECT RhsFerias.*, RHsDadosPessoais.Nome, RHsDadosFuncionario.CodIndividual"
+          " From RhsFerias, RHsDadosPessoais, RHsDadosFuncionario"
+          " Where RhsFerias.CodFuncionario = RHsDadosFuncionario.CodFuncionario"
+          " AND RHsDadosFuncionario.CodIndividual = RHsDadosPessoais.CodIndividual"
+          " AND UPPER(RHsDadosPessoais.Nome) LIKE " +
+          sql::UpperText(pnNomeFuncionario);
       const auto also = [&conditions](const Variant& value, std::string_view fragment, auto literal) {
         if (!value.is_null()) conditions += " AND " + std::string(fragment) + literal(value);
       };
@@ -167,7 +174,9 @@ void classFerias::CarFerias(ado::Connection& ConnRH, std::string& DescErr, Varia
       also(pnFimFerias, "FimFerias = ", date_or_text);
       also(pnStatusFerias, "RHsFerias.StatusFerias = ", sql::Text);
     } else {
-      statement = " SELECT *" " FROM RhsFerias ";
+      statement =
+          " SELECT *"
+          " FROM RhsFerias ";
       sql::Filter where;
       where.Add(pkCodFuncionario, "CodFuncionario = ", LeadingNumber);
       where.Add(pnInicioAquisicao, "InicioAquisicao = ", date_or_text);
@@ -177,7 +186,9 @@ void classFerias::CarFerias(ado::Connection& ConnRH, std::string& DescErr, Varia
       where.Add(pnStatusFerias, "StatusFerias = ", sql::Text);
       conditions = where.Clause();
     }
-    statement += conditions + " " "ORDER BY RHsFerias.InicioAquisicao, RHsFerias.FimAquisicao ";
+    statement += conditions +
+                 " "
+                 "ORDER BY RHsFerias.InicioAquisicao, RHsFerias.FimAquisicao ";
     fAjustaSql(ConnRH, statement);
     if (by_name) {
       // Fifteen columns whatever the table's width: the last one Empty throughout.
@@ -198,11 +209,11 @@ void classFerias::AltFerias(ado::Connection& ConnRH, std::string& DescErr, std::
     const std::string start = sql::OptionalDate(pnInicioFerias);
     const std::string end = sql::OptionalDate(pnFimFerias);
     // The update leaves the request date as it is.
-    Execute(ConnRH, sql::Update("RhsFerias",
-                                Columns(pkCodRegFerias, pkCodFuncionario, pnInicioAquisicao, pnFimAquisicao,
-                                        pnDiasAGozar, pnValorFerias, start, end, pnDiasGozados, pnStatusFerias,
-                                        pnDecTerceiro, {}),
-                                "WHERE CodRegFerias = " + sql::Number(pkCodRegFerias), kEnds));
+    Execute(ConnRH,
+            sql::Update("RhsFerias",
+                        Columns(pkCodRegFerias, pkCodFuncionario, pnInicioAquisicao, pnFimAquisicao, pnDiasAGozar,
+                                pnValorFerias, start, end, pnDiasGozados, pnStatusFerias, pnDecTerceiro, {}),
+                        "WHERE CodRegFerias = " + sql::Number(pkCodRegFerias), kEnds));
   });
 }
 
@@ -219,32 +230,35 @@ void classFerias::IncFerias(ado::Connection& ConnRH, std::string& DescErr, std::
     const std::string start = sql::OptionalDate(pnInicioFerias);
     const std::string end = sql::OptionalDate(pnFimFerias);
     const std::string requested = sql::Date(pnDtSolicitacao);
-    InsertWithNewKey(ConnRH, pkCodRegFerias, {"RhsFerias", "CodRegFerias"},
-                     [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsFerias",
-                                Columns(key, pkCodFuncionario, pnInicioAquisicao, pnFimAquisicao, pnDiasAGozar,
-                                        pnValorFerias, start, end, pnDiasGozados, pnStatusFerias, pnDecTerceiro,
-                                        requested),
-                                kEnds));
-    });
+    InsertWithNewKey(
+        ConnRH, pkCodRegFerias, {"RhsFerias", "CodRegFerias"}, [&] { return fProxCodigo(ConnRH, DescErr); },
+        [&](std::int32_t key) {
+          Execute(ConnRH, sql::Insert("RhsFerias",
+                                      Columns(key, pkCodFuncionario, pnInicioAquisicao, pnFimAquisicao, pnDiasAGozar,
+                                              pnValorFerias, start, end, pnDiasGozados, pnStatusFerias, pnDecTerceiro,
+                                              requested),
+                                      kEnds));
+        });
   });
 }
 
 void classFerias::pAltStatusFerias(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                                    std::int32_t& pkCodRegFerias, std::string& pnStatusFerias) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "UPDATE RhsFerias SET "
-                    "StatusFerias = " + sql::Quote(pnStatusFerias) +
-                    "WHERE CodRegFerias = " + sql::Number(pkCodRegFerias));
+    Execute(ConnRH,
+            "UPDATE RhsFerias SET "
+            "StatusFerias = " +
+                sql::Quote(pnStatusFerias) + "WHERE CodRegFerias = " + sql::Number(pkCodRegFerias));
   });
 }
 
 void classFerias::pAltStatusDecTerceiro(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                                         std::int32_t& pkCodRegFerias, std::string& pnStatus) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "UPDATE RhsFerias SET "
-                    "DecTerceiro = " + sql::Quote(pnStatus) +
-                    " WHERE CodRegFerias = " + sql::Number(pkCodRegFerias));
+    Execute(ConnRH,
+            "UPDATE RhsFerias SET "
+            "DecTerceiro = " +
+                sql::Quote(pnStatus) + " WHERE CodRegFerias = " + sql::Number(pkCodRegFerias));
   });
 }
 
@@ -253,14 +267,15 @@ void classFerias::pAltValorFeriasCOMDecimo(ado::Connection& ConnRH, std::string&
                                            std::string& pnAnoMesAnterior, std::int32_t& pnCodContraCheque,
                                            std::int32_t& pnCodRegFerias) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT TotalProventos FROM FlpCCCabecalho " "WHERE CodFuncionario = " +
-                                       sql::Number(pkCodFuncionario) + " AND AnoMes = " + sql::Quote(pnAnoMesAnterior) +
-                                       " AND Tipo = 'NOR'");
+    RecordsetPtr rs =
+        Open(ConnRH,
+             "SELECT TotalProventos FROM FlpCCCabecalho "
+             "WHERE CodFuncionario = " +
+                 sql::Number(pkCodFuncionario) + " AND AnoMes = " + sql::Quote(pnAnoMesAnterior) + " AND Tipo = 'NOR'");
     if (rs->EOF_()) {
       rs->Close();
       pAltValorFeriasSEMDecimo(ConnRH, DescErr, User, SourceMachine, pnCodContraCheque, pnCodRegFerias);
-      const std::string month =
-          pnAnoMesAnterior.substr(pnAnoMesAnterior.size() < 2 ? 0 : pnAnoMesAnterior.size() - 2);
+      const std::string month = pnAnoMesAnterior.substr(pnAnoMesAnterior.size() < 2 ? 0 : pnAnoMesAnterior.size() - 2);
       DescErr = "9999 Funcionário sem Contra Cheque no mês de " +
                 automation::MonthName(automation::CInt(Variant(month))) + "." + "\r" +
                 "Férias calculadas sem parcela de Décimo Terceiro.";
@@ -270,30 +285,39 @@ void classFerias::pAltValorFeriasCOMDecimo(ado::Connection& ConnRH, std::string&
     Copy(*rs, "TotalProventos", proventos);
     rs->Close();
     const double decimo = automation::Round(proventos / 2, 2);
-    rs = Open(ConnRH, "SELECT TotalLiquido FROM FlpCCCabecalho " "WHERE CodContracheque = " +
-                          sql::Number(pnCodContraCheque) + " AND Tipo = 'FER'");
+    rs = Open(ConnRH,
+              "SELECT TotalLiquido FROM FlpCCCabecalho "
+              "WHERE CodContracheque = " +
+                  sql::Number(pnCodContraCheque) + " AND Tipo = 'FER'");
     double liquido = 0;
     Copy(*rs, "TotalLiquido", liquido);
     const std::string valor = fFormataNumeroSql(Variant(automation::Round(liquido + decimo, 2)));
-    Execute(ConnRH, "UPDATE FlpCCCabecalho SET " "TotalProventos = " + valor + " WHERE CodContracheque = " +
-                        sql::Number(pnCodContraCheque) + " AND Tipo = 'FER'");
     Execute(ConnRH,
-            "UPDATE RhsFerias SET " "ValorFerias = " + valor + " WHERE CodRegFerias = " + sql::Number(pnCodRegFerias));
+            "UPDATE FlpCCCabecalho SET "
+            "TotalProventos = " +
+                valor + " WHERE CodContracheque = " + sql::Number(pnCodContraCheque) + " AND Tipo = 'FER'");
+    Execute(ConnRH,
+            "UPDATE RhsFerias SET "
+            "ValorFerias = " +
+                valor + " WHERE CodRegFerias = " + sql::Number(pnCodRegFerias));
     rs->Close();
   });
 }
 
-void classFerias::pAltValorFeriasSEMDecimo(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                           std::string&, std::int32_t& pkCodContracheque,
-                                           std::int32_t& pnCodRegFerias) {
+void classFerias::pAltValorFeriasSEMDecimo(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                           std::int32_t& pkCodContracheque, std::int32_t& pnCodRegFerias) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT TotalLiquido FROM FlpCCCabecalho " "WHERE CodContraCheque = " +
-                                       sql::Number(pkCodContracheque) + " AND Tipo = 'FER'");
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT TotalLiquido FROM FlpCCCabecalho "
+                           "WHERE CodContraCheque = " +
+                               sql::Number(pkCodContracheque) + " AND Tipo = 'FER'");
     if (!rs->EOF_()) {
       double liquido = 0;
       Copy(*rs, "TotalLiquido", liquido);
-      Execute(ConnRH, "UPDATE RhsFerias SET " "ValorFerias = " + fFormataNumeroSql(liquido) +
-                          " WHERE CodRegFerias = " + sql::Number(pnCodRegFerias));
+      Execute(ConnRH,
+              "UPDATE RhsFerias SET "
+              "ValorFerias = " +
+                  fFormataNumeroSql(liquido) + " WHERE CodRegFerias = " + sql::Number(pnCodRegFerias));
     }
     rs->Close();
   });
@@ -306,9 +330,11 @@ void classFerias::pCalculaMediaEvento(ado::Connection& ConnRH, std::string& Desc
   Trapped(DescErr, [&] {
     // Two year-month numbers a year apart make twelve months; any other span none.
     const double months = automation::Val(pnDtFinAqui) - automation::Val(pnDtIniAqui) == 100 ? 12 : 0;
-    RecordsetPtr rs = Open(ConnRH, " SELECT CodContraCheque FROM FlpCCCabecalho" " WHERE CodFuncionario = " +
-                                       sql::Number(pkCodFuncionario) + " AND AnoMes >= " + PeriodBound(pnDtIniAqui) +
-                                       " AND AnoMes <= " + PeriodBound(pnDtFinAqui) + " AND Tipo = 'NOR'");
+    RecordsetPtr rs = Open(ConnRH,
+                           " SELECT CodContraCheque FROM FlpCCCabecalho"
+                           " WHERE CodFuncionario = " +
+                               sql::Number(pkCodFuncionario) + " AND AnoMes >= " + PeriodBound(pnDtIniAqui) +
+                               " AND AnoMes <= " + PeriodBound(pnDtFinAqui) + " AND Tipo = 'NOR'");
     std::string payslips;
     for (; !rs->EOF_(); rs->MoveNext()) {
       if (!payslips.empty()) payslips += " OR ";
@@ -316,17 +342,23 @@ void classFerias::pCalculaMediaEvento(ado::Connection& ConnRH, std::string& Desc
     }
     rs->Close();
     if (payslips.empty()) return;
-    rs = Open(ConnRH, " SELECT COUNT(FlpCCItens.CodEventoDet)AS Contador,FlpCCItens.CodEventoDet "
-                      " FROM FlpCCItens, FlpEventoDetalhe"
-                      " WHERE FlpCCItens.CodEventoDet = FlpEventoDetalhe.CodEventoDet"
-                      " AND FlpEventoDetalhe.IncidFerias = 'S'" " AND (" + payslips + ")" +
-                          " AND FlpCCItens.Unidade = 'H'" " GROUP BY FlpCCItens.CodEventoDet");
+    rs = Open(ConnRH,
+              " SELECT COUNT(FlpCCItens.CodEventoDet)AS Contador,FlpCCItens.CodEventoDet "
+              " FROM FlpCCItens, FlpEventoDetalhe"
+              " WHERE FlpCCItens.CodEventoDet = FlpEventoDetalhe.CodEventoDet"
+              " AND FlpEventoDetalhe.IncidFerias = 'S'"
+              " AND (" +
+                  payslips + ")" +
+                  " AND FlpCCItens.Unidade = 'H'"
+                  " GROUP BY FlpCCItens.CodEventoDet");
     for (; !rs->EOF_(); rs->MoveNext()) {
       std::int32_t evento = 0;
       Copy(*rs, "CodEventoDet", evento);
       // The total of the hours that Contador counts: the event's hour items on the period's payslips.
-      RecordsetPtr items = Open(ConnRH, " SELECT Unidade, Referencia ,Valor FROM FlpCCItens" " WHERE CodEventoDet = " +
-                                            sql::Number(evento) + " AND (" + payslips + ")" + " AND Unidade = 'H'");
+      RecordsetPtr items = Open(ConnRH,
+                                " SELECT Unidade, Referencia ,Valor FROM FlpCCItens"
+                                " WHERE CodEventoDet = " +
+                                    sql::Number(evento) + " AND (" + payslips + ")" + " AND Unidade = 'H'");
       double total = 0;
       std::string unidade = "H";
       for (; !items->EOF_(); items->MoveNext()) {
@@ -347,7 +379,9 @@ void classFerias::pCalculaMediaEvento(ado::Connection& ConnRH, std::string& Desc
 }
 
 std::optional<std::int32_t> classFerias::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodRegFerias) AS MaxCod " "FROM RhsFerias");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodRegFerias) AS MaxCod "
+                 "FROM RhsFerias");
 }
 
 const com::ClassDescription<classFerias>& classFerias::Description() {
@@ -356,37 +390,35 @@ const com::ClassDescription<classFerias>& classFerias::Description() {
       "Quorvel.classFerias",
       {
           com::Method<&C::BusFerias>(
-              "BusFerias", {"ConnRH", "DescErr", "pkCodRegFerias", "pkCodFuncionario", "pnNome",
-                            "pnInicioAquisicao", "pnFimAquisicao", "pnDiasAGozar", "pnValorFerias",
-                            "pnInicioFerias", "pnFimFerias", "pnDiasGozados", "pnStatusFerias", "pnDecTerceiro",
-                            "pnDtSolicitacao"}),
+              "BusFerias", {"ConnRH", "DescErr", "pkCodRegFerias", "pkCodFuncionario", "pnNome", "pnInicioAquisicao",
+                            "pnFimAquisicao", "pnDiasAGozar", "pnValorFerias", "pnInicioFerias", "pnFimFerias",
+                            "pnDiasGozados", "pnStatusFerias", "pnDecTerceiro", "pnDtSolicitacao"}),
           com::Method<&C::ExcFerias>("ExcFerias", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegFerias"}),
           com::Method<&C::CarFerias>(
-              "CarFerias", {"ConnRH", "DescErr", "vlArray", "pkCodFuncionario", "pnInicioAquisicao",
-                            "pnFimAquisicao", "pnInicioFerias", "pnFimFerias", "pnStatusFerias",
-                            "pnNomeFuncionario", "pnDecTerceiro", "pnValorFerias", "pnDtSolicitacao"}),
+              "CarFerias", {"ConnRH", "DescErr", "vlArray", "pkCodFuncionario", "pnInicioAquisicao", "pnFimAquisicao",
+                            "pnInicioFerias", "pnFimFerias", "pnStatusFerias", "pnNomeFuncionario", "pnDecTerceiro",
+                            "pnValorFerias", "pnDtSolicitacao"}),
           com::Method<&C::AltFerias>(
               "AltFerias", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegFerias", "pkCodFuncionario",
-                            "pnInicioAquisicao", "pnFimAquisicao", "pnDiasAGozar", "pnValorFerias",
-                            "pnInicioFerias", "pnFimFerias", "pnDiasGozados", "pnStatusFerias", "pnDecTerceiro"}),
+                            "pnInicioAquisicao", "pnFimAquisicao", "pnDiasAGozar", "pnValorFerias", "pnInicioFerias",
+                            "pnFimFerias", "pnDiasGozados", "pnStatusFerias", "pnDecTerceiro"}),
           com::Method<&C::IncFerias>(
               "IncFerias", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegFerias", "pkCodFuncionario",
-                            "pnInicioAquisicao", "pnFimAquisicao", "pnDiasAGozar", "pnValorFerias",
-                            "pnInicioFerias", "pnFimFerias", "pnDiasGozados", "pnStatusFerias", "pnDecTerceiro",
-                            "pnDtSolicitacao"}),
+                            "pnInicioAquisicao", "pnFimAquisicao", "pnDiasAGozar", "pnValorFerias", "pnInicioFerias",
+                            "pnFimFerias", "pnDiasGozados", "pnStatusFerias", "pnDecTerceiro", "pnDtSolicitacao"}),
           com::Method<&C::pAltStatusFerias>(
               "pAltStatusFerias", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegFerias", "pnStatusFerias"}),
-          com::Method<&C::pAltValorFeriasCOMDecimo>(
-              "pAltValorFeriasCOMDecimo", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodFuncionario",
-                                           "pnAnoMesAnterior", "pnCodContraCheque", "pnCodRegFerias"}),
+          com::Method<&C::pAltValorFeriasCOMDecimo>("pAltValorFeriasCOMDecimo",
+                                                    {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodFuncionario",
+                                                     "pnAnoMesAnterior", "pnCodContraCheque", "pnCodRegFerias"}),
           com::Method<&C::pAltValorFeriasSEMDecimo>(
               "pAltValorFeriasSEMDecimo",
               {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodContracheque", "pnCodRegFerias"}),
           com::Method<&C::pAltStatusDecTerceiro>(
               "pAltStatusDecTerceiro", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegFerias", "pnStatus"}),
-          com::Method<&C::pCalculaMediaEvento>(
-              "pCalculaMediaEvento", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodFuncionario",
-                                      "pkCodContracheque", "pnDtIniAqui", "pnDtFinAqui"}),
+          com::Method<&C::pCalculaMediaEvento>("pCalculaMediaEvento",
+                                               {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodFuncionario",
+                                                "pkCodContracheque", "pnDtIniAqui", "pnDtFinAqui"}),
       }};
   return d;
 }

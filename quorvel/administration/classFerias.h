@@ -44,8 +44,8 @@ class classFerias {
                  automation::Date& pnFimAquisicao, std::int16_t& pnDiasAGozar, double& pnValorFerias,
                  automation::Variant& pnInicioFerias, automation::Variant& pnFimFerias, std::int16_t& pnDiasGozados,
                  std::string& pnStatusFerias, std::string& pnDecTerceiro, automation::Variant& pnDtSolicitacao);
-  void pAltStatusFerias(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
-                        std::string& SourceMachine, std::int32_t& pkCodRegFerias, std::string& pnStatusFerias);
+  void pAltStatusFerias(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
+                        std::int32_t& pkCodRegFerias, std::string& pnStatusFerias);
   // Net total of the vacation payslip plus half of the previous month's normal
   // earnings; without that payslip, as pAltValorFeriasSEMDecimo with a "9999 " warning.
   void pAltValorFeriasCOMDecimo(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
@@ -58,9 +58,9 @@ class classFerias {
   void pAltStatusDecTerceiro(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
                              std::string& SourceMachine, std::int32_t& pkCodRegFerias, std::string& pnStatus);
   // One new item of the vacation payslip per averaged hour event of the period.
-  void pCalculaMediaEvento(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
-                           std::string& SourceMachine, std::int32_t& pkCodFuncionario,
-                           std::int32_t& pkCodContracheque, std::string& pnDtIniAqui, std::string& pnDtFinAqui);
+  void pCalculaMediaEvento(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
+                           std::int32_t& pkCodFuncionario, std::int32_t& pkCodContracheque, std::string& pnDtIniAqui,
+                           std::string& pnDtFinAqui);
 
   static const com::ClassDescription<classFerias>& Description();
 

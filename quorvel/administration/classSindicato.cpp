@@ -43,25 +43,28 @@ sql::ColumnTable Columns(std::int32_t key, const std::string& pnNomeSind, const 
 void classSindicato::BusNomeSind(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodSindicato,
                                  std::string& pnNomeSind) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT NomeSind "
-                                   "FROM   RhsSindicato "
-                                   "WHERE  CodSindicato = " + sql::Number(pkCodSindicato));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT NomeSind "
+                           "FROM   RhsSindicato "
+                           "WHERE  CodSindicato = " +
+                               sql::Number(pkCodSindicato));
     Copy(*rs, "NomeSind", pnNomeSind);
     rs->Close();
   });
 }
 
 void classSindicato::CarSindicato(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray,
-                                  Variant& pkCodSindicato, Variant& pnNomeSind, Variant& pkCodCidade,
-                                  Variant& pnUFSind, Variant& pnDataBaseSind) {
+                                  Variant& pkCodSindicato, Variant& pnNomeSind, Variant& pkCodCidade, Variant& pnUFSind,
+                                  Variant& pnDataBaseSind) {
   static constexpr Column kColumns[] = {
       {"CodSindicato"}, {"NomeSind"}, {"BairroSind"}, {"NomeCidade", "Cidade"}, {"UFSind"}};
   Trapped(DescErr, [&] {
-    std::string statement = " SELECT DISTINCT RhsSindicato.CodSindicato, RhsSindicato.NomeSind, "
-                            " RhsSindicato.BairroSind, RhsCidade.Cidade, RhsSindicato.UFSind "
-                            " FROM RhsSindicato "
-                            " INNER JOIN CadEndCidades RhsCidade ON RhsCidade.CodCidade_Ibge = RhsSindicato.CodCidade   "
-                            " WHERE RhsSindicato.CodCidade = RhsCidade.CodCidade_Ibge ";
+    std::string statement =
+        " SELECT DISTINCT RhsSindicato.CodSindicato, RhsSindicato.NomeSind, "
+        " RhsSindicato.BairroSind, RhsCidade.Cidade, RhsSindicato.UFSind "
+        " FROM RhsSindicato "
+        " INNER JOIN CadEndCidades RhsCidade ON RhsCidade.CodCidade_Ibge = RhsSindicato.CodCidade   "
+        " WHERE RhsSindicato.CodCidade = RhsCidade.CodCidade_Ibge ";
     // The base already holds its WHERE: every filter goes in with " AND ".
     const auto add = [&](const Variant& value, std::string_view fragment, sql::Filter::Literal literal,
                          std::string_view closing = {}) {
@@ -82,16 +85,18 @@ void classSindicato::CarSindicato(ado::Connection& ConnRH, std::string& DescErr,
 }
 
 void classSindicato::BusSindicato(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodSindicato,
-                                  std::string& pnNomeSind, std::string& pnLogradouroSind,
-                                  std::string& pnEnderecoSind, std::string& pnNrEnderecoSind,
-                                  std::string& pnComplEnderecoSind, std::string& pnBairroSind,
-                                  std::int32_t& pkCodCidade, std::string& pnNomeCidade, std::string& pnUFSind,
-                                  std::string& pnCEPSind, std::uint8_t& pnDataBaseSind, std::string& pnTelefone) {
+                                  std::string& pnNomeSind, std::string& pnLogradouroSind, std::string& pnEnderecoSind,
+                                  std::string& pnNrEnderecoSind, std::string& pnComplEnderecoSind,
+                                  std::string& pnBairroSind, std::int32_t& pkCodCidade, std::string& pnNomeCidade,
+                                  std::string& pnUFSind, std::string& pnCEPSind, std::uint8_t& pnDataBaseSind,
+                                  std::string& pnTelefone) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT RhsSindicato.*, RhsCidade.NomeCidade "
-                                   "FROM ( RhsSindicato "
-                                   "LEFT JOIN RhsCidade ON RhsCidade.CodCidade = RhsSindicato.CodCidade) "
-                                   "WHERE RhsSindicato.CodSindicato = " + sql::Number(pkCodSindicato));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT RhsSindicato.*, RhsCidade.NomeCidade "
+                           "FROM ( RhsSindicato "
+                           "LEFT JOIN RhsCidade ON RhsCidade.CodCidade = RhsSindicato.CodCidade) "
+                           "WHERE RhsSindicato.CodSindicato = " +
+                               sql::Number(pkCodSindicato));
     Copy(*rs, "CodSindicato", pkCodSindicato);
     Copy(*rs, "NomeSind", pnNomeSind);
     Copy(*rs, "LogradouroSind", pnLogradouroSind);
@@ -112,43 +117,49 @@ void classSindicato::BusSindicato(ado::Connection& ConnRH, std::string& DescErr,
 void classSindicato::ExcSindicato(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                                   std::int32_t& pkCodSindicato) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsSindicato " "WHERE CodSindicato = " + sql::Number(pkCodSindicato));
+    Execute(ConnRH,
+            "DELETE FROM RhsSindicato "
+            "WHERE CodSindicato = " +
+                sql::Number(pkCodSindicato));
   });
 }
 
 void classSindicato::AltSindicato(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
-                                  std::int32_t& pkCodSindicato, std::string& pnNomeSind,
-                                  std::string& pnLogradouroSind, std::string& pnEnderecoSind,
-                                  std::string& pnNrEnderecoSind, std::string& pnComplEnderecoSind,
-                                  std::string& pnBairroSind, std::int32_t& pkCodCidade, std::string& pnUFSind,
-                                  std::string& pnCEPSind, std::uint8_t& pnDataBaseSind, std::string& pnTelefone) {
+                                  std::int32_t& pkCodSindicato, std::string& pnNomeSind, std::string& pnLogradouroSind,
+                                  std::string& pnEnderecoSind, std::string& pnNrEnderecoSind,
+                                  std::string& pnComplEnderecoSind, std::string& pnBairroSind,
+                                  std::int32_t& pkCodCidade, std::string& pnUFSind, std::string& pnCEPSind,
+                                  std::uint8_t& pnDataBaseSind, std::string& pnTelefone) {
   Trapped(DescErr, [&] {
     Execute(ConnRH, sql::Update("RhsSindicato",
-                                Columns(pkCodSindicato, pnNomeSind, pnLogradouroSind, pnEnderecoSind,
-                                        pnNrEnderecoSind, pnComplEnderecoSind, pnBairroSind, pkCodCidade, pnUFSind,
-                                        pnCEPSind, pnDataBaseSind, pnTelefone),
+                                Columns(pkCodSindicato, pnNomeSind, pnLogradouroSind, pnEnderecoSind, pnNrEnderecoSind,
+                                        pnComplEnderecoSind, pnBairroSind, pkCodCidade, pnUFSind, pnCEPSind,
+                                        pnDataBaseSind, pnTelefone),
                                 "WHERE CodSindicato = " + sql::Number(pkCodSindicato), kEnds));
   });
 }
 
 void classSindicato::IncSindicato(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
-                                  std::int32_t& pkCodSindicato, std::string& pnNomeSind,
-                                  std::string& pnLogradouroSind, std::string& pnEnderecoSind,
-                                  std::string& pnNrEnderecoSind, std::string& pnComplEnderecoSind,
-                                  std::string& pnBairroSind, std::int32_t& pkCodCidade, std::string& pnUFSind,
-                                  std::string& pnCEPSind, std::uint8_t& pnDataBaseSind, std::string& pnTelefone) {
-  InsertTrapped(ConnRH, DescErr, pkCodSindicato, {"RhsSindicato", "CodSindicato"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsSindicato",
-                                Columns(key, pnNomeSind, pnLogradouroSind, pnEnderecoSind, pnNrEnderecoSind,
-                                        pnComplEnderecoSind, pnBairroSind, pkCodCidade, pnUFSind, pnCEPSind,
-                                        pnDataBaseSind, pnTelefone),
-                                kEnds));
-  });
+                                  std::int32_t& pkCodSindicato, std::string& pnNomeSind, std::string& pnLogradouroSind,
+                                  std::string& pnEnderecoSind, std::string& pnNrEnderecoSind,
+                                  std::string& pnComplEnderecoSind, std::string& pnBairroSind,
+                                  std::int32_t& pkCodCidade, std::string& pnUFSind, std::string& pnCEPSind,
+                                  std::uint8_t& pnDataBaseSind, std::string& pnTelefone) {
+  InsertTrapped(
+      ConnRH, DescErr, pkCodSindicato, {"RhsSindicato", "CodSindicato"}, [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsSindicato",
+                                    Columns(key, pnNomeSind, pnLogradouroSind, pnEnderecoSind, pnNrEnderecoSind,
+                                            pnComplEnderecoSind, pnBairroSind, pkCodCidade, pnUFSind, pnCEPSind,
+                                            pnDataBaseSind, pnTelefone),
+                                    kEnds));
+      });
 }
 
 std::optional<std::int32_t> classSindicato::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodSindicato) AS MaxCod " "FROM RhsSindicato");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodSindicato) AS MaxCod "
+                 "FROM RhsSindicato");
 }
 
 const com::ClassDescription<classSindicato>& classSindicato::Description() {
@@ -157,26 +168,22 @@ const com::ClassDescription<classSindicato>& classSindicato::Description() {
       "Quorvel.classSindicato",
       {
           com::Method<&C::BusNomeSind>("BusNomeSind", {"ConnRH", "DescErr", "pkCodSindicato", "pnNomeSind"}),
-          com::Method<&C::CarSindicato>("CarSindicato", {"ConnRH", "DescErr", "vlArray", "pkCodSindicato",
-                                                         "pnNomeSind", "pkCodCidade", "pnUFSind",
-                                                         "pnDataBaseSind"}),
+          com::Method<&C::CarSindicato>("CarSindicato", {"ConnRH", "DescErr", "vlArray", "pkCodSindicato", "pnNomeSind",
+                                                         "pkCodCidade", "pnUFSind", "pnDataBaseSind"}),
           com::Method<&C::BusSindicato>(
               "BusSindicato", {"ConnRH", "DescErr", "pkCodSindicato", "pnNomeSind", "pnLogradouroSind",
                                "pnEnderecoSind", "pnNrEnderecoSind", "pnComplEnderecoSind", "pnBairroSind",
-                               "pkCodCidade", "pnNomeCidade", "pnUFSind", "pnCEPSind", "pnDataBaseSind",
-                               "pnTelefone"}),
+                               "pkCodCidade", "pnNomeCidade", "pnUFSind", "pnCEPSind", "pnDataBaseSind", "pnTelefone"}),
           com::Method<&C::ExcSindicato>("ExcSindicato",
                                         {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodSindicato"}),
           com::Method<&C::AltSindicato>(
               "AltSindicato", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodSindicato", "pnNomeSind",
                                "pnLogradouroSind", "pnEnderecoSind", "pnNrEnderecoSind", "pnComplEnderecoSind",
-                               "pnBairroSind", "pkCodCidade", "pnUFSind", "pnCEPSind", "pnDataBaseSind",
-                               "pnTelefone"}),
+                               "pnBairroSind", "pkCodCidade", "pnUFSind", "pnCEPSind", "pnDataBaseSind", "pnTelefone"}),
           com::Method<&C::IncSindicato>(
               "IncSindicato", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodSindicato", "pnNomeSind",
                                "pnLogradouroSind", "pnEnderecoSind", "pnNrEnderecoSind", "pnComplEnderecoSind",
-                               "pnBairroSind", "pkCodCidade", "pnUFSind", "pnCEPSind", "pnDataBaseSind",
-                               "pnTelefone"}),
+                               "pnBairroSind", "pkCodCidade", "pnUFSind", "pnCEPSind", "pnDataBaseSind", "pnTelefone"}),
       }};
   return d;
 }

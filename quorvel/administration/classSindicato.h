@@ -23,20 +23,20 @@ class classSindicato {
   void BusSindicato(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodSindicato,
                     std::string& pnNomeSind, std::string& pnLogradouroSind, std::string& pnEnderecoSind,
                     std::string& pnNrEnderecoSind, std::string& pnComplEnderecoSind, std::string& pnBairroSind,
-                    std::int32_t& pkCodCidade, std::string& pnNomeCidade, std::string& pnUFSind,
-                    std::string& pnCEPSind, std::uint8_t& pnDataBaseSind, std::string& pnTelefone);
+                    std::int32_t& pkCodCidade, std::string& pnNomeCidade, std::string& pnUFSind, std::string& pnCEPSind,
+                    std::uint8_t& pnDataBaseSind, std::string& pnTelefone);
   void ExcSindicato(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
                     std::int32_t& pkCodSindicato);
   void AltSindicato(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
                     std::int32_t& pkCodSindicato, std::string& pnNomeSind, std::string& pnLogradouroSind,
                     std::string& pnEnderecoSind, std::string& pnNrEnderecoSind, std::string& pnComplEnderecoSind,
-                    std::string& pnBairroSind, std::int32_t& pkCodCidade, std::string& pnUFSind,
-                    std::string& pnCEPSind, std::uint8_t& pnDataBaseSind, std::string& pnTelefone);
+                    std::string& pnBairroSind, std::int32_t& pkCodCidade, std::string& pnUFSind, std::string& pnCEPSind,
+                    std::uint8_t& pnDataBaseSind, std::string& pnTelefone);
   void IncSindicato(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
                     std::int32_t& pkCodSindicato, std::string& pnNomeSind, std::string& pnLogradouroSind,
                     std::string& pnEnderecoSind, std::string& pnNrEnderecoSind, std::string& pnComplEnderecoSind,
-                    std::string& pnBairroSind, std::int32_t& pkCodCidade, std::string& pnUFSind,
-                    std::string& pnCEPSind, std::uint8_t& pnDataBaseSind, std::string& pnTelefone);
+                    std::string& pnBairroSind, std::int32_t& pkCodCidade, std::string& pnUFSind, std::string& pnCEPSind,
+                    std::uint8_t& pnDataBaseSind, std::string& pnTelefone);
 
   static const com::ClassDescription<classSindicato>& Description();
 

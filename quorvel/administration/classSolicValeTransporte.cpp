@@ -37,11 +37,13 @@ sql::ColumnTable Columns(std::int32_t key, std::int32_t pkCodFuncionario, std::i
 
 }  // namespace
 
-void classSolicValeTransporte::BusSolicValeTransporte(
-    ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodRegSolicValeTransporte,
-    std::int32_t& pkCodFuncionario, std::string& pnNome, std::int32_t& pkCodTipoValeTransporte,
-    std::string& pnDescrTipoValeTransporte, std::string& pnNomeTransp, std::string& pnLinhaUtilizada,
-    std::uint8_t& pnQuantDiaria, automation::Date& pnDataSolicitacao) {
+void classSolicValeTransporte::BusSolicValeTransporte(ado::Connection& ConnRH, std::string& DescErr,
+                                                      std::int32_t& pkCodRegSolicValeTransporte,
+                                                      std::int32_t& pkCodFuncionario, std::string& pnNome,
+                                                      std::int32_t& pkCodTipoValeTransporte,
+                                                      std::string& pnDescrTipoValeTransporte, std::string& pnNomeTransp,
+                                                      std::string& pnLinhaUtilizada, std::uint8_t& pnQuantDiaria,
+                                                      automation::Date& pnDataSolicitacao) {
   Trapped(DescErr, [&] {
     RecordsetPtr rs = Open(
         ConnRH,
@@ -53,7 +55,8 @@ void classSolicValeTransporte::BusSolicValeTransporte(
         "LEFT JOIN RhsTipoValeTransporte ON RhsTipoValeTransporte.CodTipoValeTransporte = "
         "RhsSolicValeTransporte.CodTipoValeTransporte) "
         "LEFT JOIN RhsTransportador ON RhsTransportador.CodTransp = RhsTipoValeTransporte.CodTransp) "
-        "WHERE CodRegSolicValeTransporte = " + sql::Number(pkCodRegSolicValeTransporte));
+        "WHERE CodRegSolicValeTransporte = " +
+            sql::Number(pkCodRegSolicValeTransporte));
     Copy(*rs, "CodRegSolicValeTransporte", pkCodRegSolicValeTransporte);
     Copy(*rs, "CodFuncionario", pkCodFuncionario);
     Copy(*rs, "Nome", pnNome);
@@ -70,14 +73,16 @@ void classSolicValeTransporte::BusSolicValeTransporte(
 void classSolicValeTransporte::ExcSolicValeTransporte(ado::Connection& ConnRH, std::string& DescErr, std::string&,
                                                       std::string&, std::int32_t& pkCodRegSolicValeTransporte) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsSolicValeTransporte "
-                    "WHERE CodRegSolicValeTransporte = " + sql::Number(pkCodRegSolicValeTransporte));
+    Execute(ConnRH,
+            "DELETE FROM RhsSolicValeTransporte "
+            "WHERE CodRegSolicValeTransporte = " +
+                sql::Number(pkCodRegSolicValeTransporte));
   });
 }
 
-void classSolicValeTransporte::CarSolicValeTransporte(ado::Connection& ConnRH, std::string& DescErr,
-                                                      Variant& vlArray, Variant& pkCodFuncionario,
-                                                      Variant& pkCodTipoValeTransporte, Variant& pkCodTransp) {
+void classSolicValeTransporte::CarSolicValeTransporte(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray,
+                                                      Variant& pkCodFuncionario, Variant& pkCodTipoValeTransporte,
+                                                      Variant& pkCodTransp) {
   static constexpr Column kColumns[] = {{"CodRegSolicValeTransporte"},
                                         {"CodFuncionario"},
                                         {"CodTipoValeTransporte"},
@@ -88,7 +93,10 @@ void classSolicValeTransporte::CarSolicValeTransporte(ado::Connection& ConnRH, s
   Trapped(DescErr, [&] {
     sql::Filter where;
     where.Add(pkCodFuncionario, "RhsSolicValeTransporte.CodFuncionario = ", sql::Number);
-    where.Add(pkCodTipoValeTransporte, "RhsSolicValeTransporte.CodTipoValeTransporte" " = ", sql::Number);
+    where.Add(pkCodTipoValeTransporte,
+              "RhsSolicValeTransporte.CodTipoValeTransporte"
+              " = ",
+              sql::Number);
     where.Add(pkCodTransp, "RhsTipoValeTransporte.CodTransp = ", sql::Number);
     const std::string statement =
         "SELECT RhsSolicValeTransporte.*, "
@@ -122,17 +130,20 @@ void classSolicValeTransporte::IncSolicValeTransporte(ado::Connection& ConnRH, s
                                                       std::int32_t& pkCodTipoValeTransporte,
                                                       std::string& pnLinhaUtilizada, std::uint8_t& pnQuantDiaria,
                                                       automation::Date& pnDataSolicitacao) {
-  InsertTrapped(ConnRH, DescErr, pkCodRegSolicValeTransporte, {"RhsSolicValeTransporte", "CodRegSolicValeTransporte"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsSolicValeTransporte", Columns(key, pkCodFuncionario, pkCodTipoValeTransporte,
-                                                                  pnLinhaUtilizada, pnQuantDiaria,
-                                                                  pnDataSolicitacao)));
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodRegSolicValeTransporte, {"RhsSolicValeTransporte", "CodRegSolicValeTransporte"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH,
+                sql::Insert("RhsSolicValeTransporte", Columns(key, pkCodFuncionario, pkCodTipoValeTransporte,
+                                                              pnLinhaUtilizada, pnQuantDiaria, pnDataSolicitacao)));
+      });
 }
 
 std::optional<std::int32_t> classSolicValeTransporte::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
   return NextKey(ConnRH, DescErr,
-                 "SELECT MAX(CodRegSolicValeTransporte) AS MaxCod " "FROM RhsSolicValeTransporte");
+                 "SELECT MAX(CodRegSolicValeTransporte) AS MaxCod "
+                 "FROM RhsSolicValeTransporte");
 }
 
 const com::ClassDescription<classSolicValeTransporte>& classSolicValeTransporte::Description() {
@@ -141,13 +152,11 @@ const com::ClassDescription<classSolicValeTransporte>& classSolicValeTransporte:
       "Quorvel.classSolicValeTransporte",
       {
           com::Method<&C::BusSolicValeTransporte>(
-              "BusSolicValeTransporte",
-              {"ConnRH", "DescErr", "pkCodRegSolicValeTransporte", "pkCodFuncionario", "pnNome",
-               "pkCodTipoValeTransporte", "pnDescrTipoValeTransporte", "pnNomeTransp", "pnLinhaUtilizada",
-               "pnQuantDiaria", "pnDataSolicitacao"}),
+              "BusSolicValeTransporte", {"ConnRH", "DescErr", "pkCodRegSolicValeTransporte", "pkCodFuncionario",
+                                         "pnNome", "pkCodTipoValeTransporte", "pnDescrTipoValeTransporte",
+                                         "pnNomeTransp", "pnLinhaUtilizada", "pnQuantDiaria", "pnDataSolicitacao"}),
           com::Method<&C::ExcSolicValeTransporte>(
-              "ExcSolicValeTransporte",
-              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegSolicValeTransporte"}),
+              "ExcSolicValeTransporte", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegSolicValeTransporte"}),
           com::Method<&C::CarSolicValeTransporte>(
               "CarSolicValeTransporte",
               {"ConnRH", "DescErr", "vlArray", "pkCodFuncionario", "pkCodTipoValeTransporte", "pkCodTransp"}),

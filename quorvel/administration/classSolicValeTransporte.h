@@ -15,11 +15,10 @@ namespace quorvel {
 
 class classSolicValeTransporte {
  public:
-  void BusSolicValeTransporte(ado::Connection& ConnRH, std::string& DescErr,
-                              std::int32_t& pkCodRegSolicValeTransporte, std::int32_t& pkCodFuncionario,
-                              std::string& pnNome, std::int32_t& pkCodTipoValeTransporte,
-                              std::string& pnDescrTipoValeTransporte, std::string& pnNomeTransp,
-                              std::string& pnLinhaUtilizada, std::uint8_t& pnQuantDiaria,
+  void BusSolicValeTransporte(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodRegSolicValeTransporte,
+                              std::int32_t& pkCodFuncionario, std::string& pnNome,
+                              std::int32_t& pkCodTipoValeTransporte, std::string& pnDescrTipoValeTransporte,
+                              std::string& pnNomeTransp, std::string& pnLinhaUtilizada, std::uint8_t& pnQuantDiaria,
                               automation::Date& pnDataSolicitacao);
   void ExcSolicValeTransporte(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
                               std::string& SourceMachine, std::int32_t& pkCodRegSolicValeTransporte);

@@ -29,9 +29,11 @@ sql::ColumnTable Columns(std::int32_t key, const std::string& pnDescrTipoAnotaca
 void classTipoAnotacao::BusDescrTipoAnotacao(ado::Connection& ConnRH, std::string& DescErr,
                                              std::int32_t& pkCodTipoAnotacao, std::string& pnDescrTipoAnotacao) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT RhsTipoAnotacao.DescrTipoAnotacao "
-                                   "FROM   RhsTipoAnotacao "
-                                   "WHERE  RhsTipoAnotacao.CodTipoAnotacao = " + sql::Number(pkCodTipoAnotacao));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT RhsTipoAnotacao.DescrTipoAnotacao "
+                           "FROM   RhsTipoAnotacao "
+                           "WHERE  RhsTipoAnotacao.CodTipoAnotacao = " +
+                               sql::Number(pkCodTipoAnotacao));
     Copy(*rs, "DescrTipoAnotacao", pnDescrTipoAnotacao);
     rs->Close();
   });
@@ -40,7 +42,10 @@ void classTipoAnotacao::BusDescrTipoAnotacao(ado::Connection& ConnRH, std::strin
 void classTipoAnotacao::ExcTipoAnotacao(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                                         std::int32_t& pkCodTipoAnotacao) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsTipoAnotacao " "WHERE CodTipoAnotacao = " + sql::Number(pkCodTipoAnotacao));
+    Execute(ConnRH,
+            "DELETE FROM RhsTipoAnotacao "
+            "WHERE CodTipoAnotacao = " +
+                sql::Number(pkCodTipoAnotacao));
   });
 }
 
@@ -54,21 +59,24 @@ void classTipoAnotacao::CarTipoAnotacao(ado::Connection& ConnRH, std::string& De
     where.Add(pnDescrTipoAnotacao, "UPPER(DescrTipoAnotacao) LIKE ", sql::UpperText);
     where.Add(pnFalta, "Falta = ", sql::Text);
     where.Add(pnAtivado, "Ativado = ", sql::Text);
-    std::string statement = "SELECT RhsTipoAnotacao.* "
-                            "FROM   RhsTipoAnotacao " +
-                            where.Clause() + " ORDER BY DescrTipoAnotacao";
+    std::string statement =
+        "SELECT RhsTipoAnotacao.* "
+        "FROM   RhsTipoAnotacao " +
+        where.Clause() + " ORDER BY DescrTipoAnotacao";
     fAjustaSql(ConnRH, statement);
     LoadList(ConnRH, statement, vlArray, kColumns);
   });
 }
 
-void classTipoAnotacao::BusTipoAnotacao(ado::Connection& ConnRH, std::string& DescErr,
-                                        std::int32_t& pkCodTipoAnotacao, std::string& pnDescrTipoAnotacao,
-                                        std::string& pnFalta, std::string& pnAtivado) {
+void classTipoAnotacao::BusTipoAnotacao(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodTipoAnotacao,
+                                        std::string& pnDescrTipoAnotacao, std::string& pnFalta,
+                                        std::string& pnAtivado) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT RhsTipoAnotacao.* "
-                                   "FROM   RhsTipoAnotacao "
-                                   "WHERE CodTipoAnotacao = " + sql::Number(pkCodTipoAnotacao));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT RhsTipoAnotacao.* "
+                           "FROM   RhsTipoAnotacao "
+                           "WHERE CodTipoAnotacao = " +
+                               sql::Number(pkCodTipoAnotacao));
     Copy(*rs, "CodTipoAnotacao", pkCodTipoAnotacao);
     Copy(*rs, "DescrTipoAnotacao", pnDescrTipoAnotacao);
     Copy(*rs, "Falta", pnFalta);
@@ -81,8 +89,7 @@ void classTipoAnotacao::AltTipoAnotacao(ado::Connection& ConnRH, std::string& De
                                         std::int32_t& pkCodTipoAnotacao, std::string& pnDescrTipoAnotacao,
                                         std::string& pnFalta, std::string& pnAtivado) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, sql::Update("RhsTipoAnotacao",
-                                Columns(pkCodTipoAnotacao, pnDescrTipoAnotacao, pnFalta, pnAtivado),
+    Execute(ConnRH, sql::Update("RhsTipoAnotacao", Columns(pkCodTipoAnotacao, pnDescrTipoAnotacao, pnFalta, pnAtivado),
                                 "WHERE CodTipoAnotacao = " + sql::Number(pkCodTipoAnotacao)));
   });
 }
@@ -90,14 +97,18 @@ void classTipoAnotacao::AltTipoAnotacao(ado::Connection& ConnRH, std::string& De
 void classTipoAnotacao::IncTipoAnotacao(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                                         std::int32_t& pkCodTipoAnotacao, std::string& pnDescrTipoAnotacao,
                                         std::string& pnFalta, std::string& pnAtivado) {
-  InsertTrapped(ConnRH, DescErr, pkCodTipoAnotacao, {"RhsTipoAnotacao", "CodTipoAnotacao"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsTipoAnotacao", Columns(key, pnDescrTipoAnotacao, pnFalta, pnAtivado)));
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodTipoAnotacao, {"RhsTipoAnotacao", "CodTipoAnotacao"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsTipoAnotacao", Columns(key, pnDescrTipoAnotacao, pnFalta, pnAtivado)));
+      });
 }
 
 std::optional<std::int32_t> classTipoAnotacao::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodTipoAnotacao) AS MaxCod " "FROM RhsTipoAnotacao");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodTipoAnotacao) AS MaxCod "
+                 "FROM RhsTipoAnotacao");
 }
 
 const com::ClassDescription<classTipoAnotacao>& classTipoAnotacao::Description() {

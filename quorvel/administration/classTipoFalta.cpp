@@ -23,14 +23,16 @@ Variant Justification(Record& r) { return JustificationWords(r.Field("Justificat
 
 void classTipoFalta::CarTipoFalta(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray,
                                   Variant& pkCodTipoFalta, Variant& pnDescrTipoFalta, Variant& pnJustificativa) {
-  static constexpr Column kColumns[] = {
-      {"CodTipoFalta"}, {"DescrTipoFalta"}, {"Justificativa", {}, &Justification}};
+  static constexpr Column kColumns[] = {{"CodTipoFalta"}, {"DescrTipoFalta"}, {"Justificativa", {}, &Justification}};
   Trapped(DescErr, [&] {
     sql::Filter where;
     where.Add(pkCodTipoFalta, "CodTipoFalta LIKE ", sql::Text);
     where.Add(pnDescrTipoFalta, "UPPER(DescrTipoFalta) LIKE ", sql::UpperText);
     where.Add(pnJustificativa, "Justificativa = ", sql::Text);
-    std::string statement = "SELECT * " "FROM RhsTipoFalta " + where.Clause() + " ORDER BY DescrTipoFalta";
+    std::string statement =
+        "SELECT * "
+        "FROM RhsTipoFalta " +
+        where.Clause() + " ORDER BY DescrTipoFalta";
     fAjustaSql(ConnRH, statement);
     LoadWideList(ConnRH, statement, vlArray, kColumns);
   });

@@ -45,9 +45,11 @@ void classTipoValeTransporte::BusDescrTipoValeTransporte(ado::Connection& ConnRH
                                                          std::int32_t& pkCodTipoValeTransporte,
                                                          std::string& pnDescrTipoValeTransporte) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT DescrTipoValeTransporte "
-                                   "FROM   RhsTipoValeTransporte "
-                                   "WHERE  CodTipoValeTransporte = " + sql::Number(pkCodTipoValeTransporte));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT DescrTipoValeTransporte "
+                           "FROM   RhsTipoValeTransporte "
+                           "WHERE  CodTipoValeTransporte = " +
+                               sql::Number(pkCodTipoValeTransporte));
     Copy(*rs, "DescrTipoValeTransporte", pnDescrTipoValeTransporte);
     rs->Close();
   });
@@ -56,20 +58,26 @@ void classTipoValeTransporte::BusDescrTipoValeTransporte(ado::Connection& ConnRH
 void classTipoValeTransporte::ExcTipoValeTransporte(ado::Connection& ConnRH, std::string& DescErr, std::string&,
                                                     std::string&, std::int32_t& pkCodTipoValeTransporte) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsTipoValeTransporte "
-                    "WHERE CodTipoValeTransporte = " + sql::Number(pkCodTipoValeTransporte));
+    Execute(ConnRH,
+            "DELETE FROM RhsTipoValeTransporte "
+            "WHERE CodTipoValeTransporte = " +
+                sql::Number(pkCodTipoValeTransporte));
   });
 }
 
-void classTipoValeTransporte::CarTipoValeTransporte(ado::Connection& ConnRH, std::string& DescErr,
-                                                    Variant& vlArray, Variant& pkCodTipoValeTransporte,
+void classTipoValeTransporte::CarTipoValeTransporte(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray,
+                                                    Variant& pkCodTipoValeTransporte,
                                                     Variant& pnDescrTipoValeTransporte, Variant& pnValorUnitario,
                                                     Variant& pnQuantComercializada, Variant& pkCodTransp,
                                                     Variant& pnNomeTransp, Variant& pnAtivado) {
-  static constexpr Column kColumns[] = {
-      {"CodTipoValeTransporte"}, {"DescrTipoValeTransporte"}, {"ValorUnitario", {}, UnitPrice},
-      {"QuantComercializada"},   {"CodTransp"},               {"DataUltimaCompra"},
-      {"QuantUltimaCompra"},     {"Ativado"}};
+  static constexpr Column kColumns[] = {{"CodTipoValeTransporte"},
+                                        {"DescrTipoValeTransporte"},
+                                        {"ValorUnitario", {}, UnitPrice},
+                                        {"QuantComercializada"},
+                                        {"CodTransp"},
+                                        {"DataUltimaCompra"},
+                                        {"QuantUltimaCompra"},
+                                        {"Ativado"}};
   Trapped(DescErr, [&] {
     sql::Filter where;
     where.Add(pkCodTipoValeTransporte, "CStr(CodTipoValeTransporte) LIKE ", sql::Text);
@@ -79,11 +87,12 @@ void classTipoValeTransporte::CarTipoValeTransporte(ado::Connection& ConnRH, std
     where.Add(pkCodTransp, "RhsTipoValeTransporte.CodTransp = ", sql::Number);
     where.Add(pnNomeTransp, "UPPER(NomeTransp) LIKE ", sql::UpperText);
     where.Add(pnAtivado, "Ativado = ", sql::Text);
-    std::string statement = "SELECT RhsTipoValeTransporte.*, RhsTransportador.NomeTransp "
-                            "FROM ( RhsTipoValeTransporte "
-                            "LEFT JOIN RhsTransportador ON RhsTransportador.CodTransp = "
-                            "RhsTipoValeTransporte.CodTransp) " +
-                            where.Clause() + " ORDER BY DescrTipoValeTransporte";
+    std::string statement =
+        "SELECT RhsTipoValeTransporte.*, RhsTransportador.NomeTransp "
+        "FROM ( RhsTipoValeTransporte "
+        "LEFT JOIN RhsTransportador ON RhsTransportador.CodTransp = "
+        "RhsTipoValeTransporte.CodTransp) " +
+        where.Clause() + " ORDER BY DescrTipoValeTransporte";
     fAjustaSql(ConnRH, statement);
     LoadList(ConnRH, statement, vlArray, kColumns);
   });
@@ -96,11 +105,13 @@ void classTipoValeTransporte::BusTipoValeTransporte(ado::Connection& ConnRH, std
                                                     std::string& pnNomeTransp, Variant& pnDataUltimaCompra,
                                                     std::int32_t& pnQuantUltimaCompra, std::string& pnAtivado) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT RhsTipoValeTransporte.*, RhsTransportador.NomeTransp "
-                                   "FROM ( RhsTipoValeTransporte "
-                                   "LEFT JOIN RhsTransportador ON  RhsTransportador.CodTransp = "
-                                   "RhsTipoValeTransporte.CodTransp) "
-                                   "WHERE  CodTipoValeTransporte = " + sql::Number(pkCodTipoValeTransporte));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT RhsTipoValeTransporte.*, RhsTransportador.NomeTransp "
+                           "FROM ( RhsTipoValeTransporte "
+                           "LEFT JOIN RhsTransportador ON  RhsTransportador.CodTransp = "
+                           "RhsTipoValeTransporte.CodTransp) "
+                           "WHERE  CodTipoValeTransporte = " +
+                               sql::Number(pkCodTipoValeTransporte));
     Copy(*rs, "CodTipoValeTransporte", pkCodTipoValeTransporte);
     Copy(*rs, "DescrTipoValeTransporte", pnDescrTipoValeTransporte);
     Copy(*rs, "ValorUnitario", pnValorUnitario);
@@ -121,11 +132,11 @@ void classTipoValeTransporte::AltTipoValeTransporte(ado::Connection& ConnRH, std
                                                     Variant& pnDataUltimaCompra, std::int32_t& pnQuantUltimaCompra,
                                                     std::string& pnAtivado) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, sql::Update("RhsTipoValeTransporte",
-                                Columns(pkCodTipoValeTransporte, pnDescrTipoValeTransporte, pnValorUnitario,
-                                        pnQuantComercializada, pkCodTransp, pnDataUltimaCompra, pnQuantUltimaCompra,
-                                        pnAtivado),
-                                "WHERE CodTipoValeTransporte = " + sql::Number(pkCodTipoValeTransporte)));
+    Execute(ConnRH,
+            sql::Update("RhsTipoValeTransporte",
+                        Columns(pkCodTipoValeTransporte, pnDescrTipoValeTransporte, pnValorUnitario,
+                                pnQuantComercializada, pkCodTransp, pnDataUltimaCompra, pnQuantUltimaCompra, pnAtivado),
+                        "WHERE CodTipoValeTransporte = " + sql::Number(pkCodTipoValeTransporte)));
   });
 }
 
@@ -135,17 +146,20 @@ void classTipoValeTransporte::IncTipoValeTransporte(ado::Connection& ConnRH, std
                                                     std::int32_t& pnQuantComercializada, std::int32_t& pkCodTransp,
                                                     Variant& pnDataUltimaCompra, std::int32_t& pnQuantUltimaCompra,
                                                     std::string& pnAtivado) {
-  InsertTrapped(ConnRH, DescErr, pkCodTipoValeTransporte, {"RhsTipoValeTransporte", "CodTipoValeTransporte"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsTipoValeTransporte", Columns(key, pnDescrTipoValeTransporte, pnValorUnitario,
-                                                                 pnQuantComercializada, pkCodTransp,
-                                                                 pnDataUltimaCompra, pnQuantUltimaCompra,
-                                                                 pnAtivado)));
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodTipoValeTransporte, {"RhsTipoValeTransporte", "CodTipoValeTransporte"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsTipoValeTransporte",
+                                    Columns(key, pnDescrTipoValeTransporte, pnValorUnitario, pnQuantComercializada,
+                                            pkCodTransp, pnDataUltimaCompra, pnQuantUltimaCompra, pnAtivado)));
+      });
 }
 
 std::optional<std::int32_t> classTipoValeTransporte::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodTipoValeTransporte) AS MaxCod " "FROM RhsTipoValeTransporte");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodTipoValeTransporte) AS MaxCod "
+                 "FROM RhsTipoValeTransporte");
 }
 
 const com::ClassDescription<classTipoValeTransporte>& classTipoValeTransporte::Description() {
@@ -163,20 +177,17 @@ const com::ClassDescription<classTipoValeTransporte>& classTipoValeTransporte::D
               {"ConnRH", "DescErr", "vlArray", "pkCodTipoValeTransporte", "pnDescrTipoValeTransporte",
                "pnValorUnitario", "pnQuantComercializada", "pkCodTransp", "pnNomeTransp", "pnAtivado"}),
           com::Method<&C::BusTipoValeTransporte>(
-              "BusTipoValeTransporte",
-              {"ConnRH", "DescErr", "pkCodTipoValeTransporte", "pnDescrTipoValeTransporte", "pnValorUnitario",
-               "pnQuantComercializada", "pkCodTransp", "pnNomeTransp", "pnDataUltimaCompra", "pnQuantUltimaCompra",
-               "pnAtivado"}),
+              "BusTipoValeTransporte", {"ConnRH", "DescErr", "pkCodTipoValeTransporte", "pnDescrTipoValeTransporte",
+                                        "pnValorUnitario", "pnQuantComercializada", "pkCodTransp", "pnNomeTransp",
+                                        "pnDataUltimaCompra", "pnQuantUltimaCompra", "pnAtivado"}),
           com::Method<&C::AltTipoValeTransporte>(
-              "AltTipoValeTransporte",
-              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodTipoValeTransporte", "pnDescrTipoValeTransporte",
-               "pnValorUnitario", "pnQuantComercializada", "pkCodTransp", "pnDataUltimaCompra",
-               "pnQuantUltimaCompra", "pnAtivado"}),
+              "AltTipoValeTransporte", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodTipoValeTransporte",
+                                        "pnDescrTipoValeTransporte", "pnValorUnitario", "pnQuantComercializada",
+                                        "pkCodTransp", "pnDataUltimaCompra", "pnQuantUltimaCompra", "pnAtivado"}),
           com::Method<&C::IncTipoValeTransporte>(
-              "IncTipoValeTransporte",
-              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodTipoValeTransporte", "pnDescrTipoValeTransporte",
-               "pnValorUnitario", "pnQuantComercializada", "pkCodTransp", "pnDataUltimaCompra",
-               "pnQuantUltimaCompra", "pnAtivado"}),
+              "IncTipoValeTransporte", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodTipoValeTransporte",
+                                        "pnDescrTipoValeTransporte", "pnValorUnitario", "pnQuantComercializada",
+                                        "pkCodTransp", "pnDataUltimaCompra", "pnQuantUltimaCompra", "pnAtivado"}),
       }};
   return d;
 }

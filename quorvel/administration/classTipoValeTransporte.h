@@ -15,8 +15,8 @@ namespace quorvel {
 
 class classTipoValeTransporte {
  public:
-  void BusDescrTipoValeTransporte(ado::Connection& ConnRH, std::string& DescErr,
-                                  std::int32_t& pkCodTipoValeTransporte, std::string& pnDescrTipoValeTransporte);
+  void BusDescrTipoValeTransporte(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodTipoValeTransporte,
+                                  std::string& pnDescrTipoValeTransporte);
   void ExcTipoValeTransporte(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
                              std::string& SourceMachine, std::int32_t& pkCodTipoValeTransporte);
   // The unit price is listed as text with two decimals.
@@ -27,9 +27,9 @@ class classTipoValeTransporte {
                              automation::Variant& pnNomeTransp, automation::Variant& pnAtivado);
   void BusTipoValeTransporte(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodTipoValeTransporte,
                              std::string& pnDescrTipoValeTransporte, double& pnValorUnitario,
-                             std::int32_t& pnQuantComercializada, std::int32_t& pkCodTransp,
-                             std::string& pnNomeTransp, automation::Variant& pnDataUltimaCompra,
-                             std::int32_t& pnQuantUltimaCompra, std::string& pnAtivado);
+                             std::int32_t& pnQuantComercializada, std::int32_t& pkCodTransp, std::string& pnNomeTransp,
+                             automation::Variant& pnDataUltimaCompra, std::int32_t& pnQuantUltimaCompra,
+                             std::string& pnAtivado);
   void AltTipoValeTransporte(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
                              std::string& SourceMachine, std::int32_t& pkCodTipoValeTransporte,
                              std::string& pnDescrTipoValeTransporte, double& pnValorUnitario,

@@ -18,8 +18,13 @@ namespace {
 void Combo(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray, std::string_view column) {
   Trapped(DescErr, [&] {
     const std::string c(column);
-    LoadCombo(ConnRH, "SELECT DISTINCT " + c + " " "FROM RhsTransportador " "WHERE " + c + " <> ''", vlArray,
-              column);
+    LoadCombo(ConnRH,
+              "SELECT DISTINCT " + c +
+                  " "
+                  "FROM RhsTransportador "
+                  "WHERE " +
+                  c + " <> ''",
+              vlArray, column);
   });
 }
 
@@ -27,12 +32,12 @@ void Combo(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray, std:
 sql::ColumnTable Columns(std::int32_t key, const std::string& pnNomeTransp, const std::string& pnLogradouroTransp,
                          const std::string& pnEnderecoTransp, const std::string& pnNrEnderecoTransp,
                          const std::string& pnComplEnderecoTransp, const std::string& pnBairroTransp,
-                         std::int32_t pkCodCidadeTransp, const std::string& pnUFTransp,
-                         const std::string& pnCEPTransp, const std::string& pnFoneTransp,
-                         const std::string& pnLogradouroCompra, const std::string& pnEnderecoCompra,
-                         const std::string& pnNrEnderecoCompra, const std::string& pnComplEnderecoCompra,
-                         const std::string& pnBairroCompra, const Variant& pkCodCidadeCompra,
-                         const std::string& pnUFCompra, const std::string& pnFoneCompra) {
+                         std::int32_t pkCodCidadeTransp, const std::string& pnUFTransp, const std::string& pnCEPTransp,
+                         const std::string& pnFoneTransp, const std::string& pnLogradouroCompra,
+                         const std::string& pnEnderecoCompra, const std::string& pnNrEnderecoCompra,
+                         const std::string& pnComplEnderecoCompra, const std::string& pnBairroCompra,
+                         const Variant& pkCodCidadeCompra, const std::string& pnUFCompra,
+                         const std::string& pnFoneCompra) {
   using sql::kBlank;
   return {{"CodTransp", sql::Number(key), kBlank, sql::kInsertOnly},
           {"NomeTransp", sql::Quote(pnNomeTransp)},
@@ -60,9 +65,11 @@ sql::ColumnTable Columns(std::int32_t key, const std::string& pnNomeTransp, cons
 void classTransportador::BusNomeTransp(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodTransp,
                                        std::string& pnNomeTransp) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT NomeTransp "
-                                   "FROM   RhsTransportador "
-                                   "WHERE  CodTransp = " + sql::Number(pkCodTransp));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT NomeTransp "
+                           "FROM   RhsTransportador "
+                           "WHERE  CodTransp = " +
+                               sql::Number(pkCodTransp));
     if (rs->EOF_()) {
       pnNomeTransp = "<<Inexistente>>";
     } else {
@@ -72,13 +79,11 @@ void classTransportador::BusNomeTransp(ado::Connection& ConnRH, std::string& Des
   });
 }
 
-void classTransportador::CarComboLogradouroTransp(ado::Connection& ConnRH, std::string& DescErr,
-                                                  Variant& vlArray) {
+void classTransportador::CarComboLogradouroTransp(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray) {
   Combo(ConnRH, DescErr, vlArray, "LogradouroTransp");
 }
 
-void classTransportador::CarComboLogradouroCompra(ado::Connection& ConnRH, std::string& DescErr,
-                                                  Variant& vlArray) {
+void classTransportador::CarComboLogradouroCompra(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray) {
   Combo(ConnRH, DescErr, vlArray, "LogradouroCompra");
 }
 
@@ -94,13 +99,14 @@ void classTransportador::CarComboBairroTransp(ado::Connection& ConnRH, std::stri
   Combo(ConnRH, DescErr, vlArray, "BairroTransp");
 }
 
-bool classTransportador::fExisteNomeTransp(ado::Connection& ConnRH, std::string& DescErr,
-                                           std::string& pnNomeTransp) {
+bool classTransportador::fExisteNomeTransp(ado::Connection& ConnRH, std::string& DescErr, std::string& pnNomeTransp) {
   bool exists = false;
   Trapped(DescErr, [&] {
-    std::string statement = "SELECT DISTINCT NomeTransp "
-                            "FROM RhsTransportador "
-                            "WHERE UPPER(NomeTransp) = " + sql::QuoteUpper(pnNomeTransp);
+    std::string statement =
+        "SELECT DISTINCT NomeTransp "
+        "FROM RhsTransportador "
+        "WHERE UPPER(NomeTransp) = " +
+        sql::QuoteUpper(pnNomeTransp);
     fAjustaSql(ConnRH, statement);
     RecordsetPtr rs = Open(ConnRH, statement);
     exists = !rs->EOF_();
@@ -128,12 +134,13 @@ void classTransportador::CarTransportador(ado::Connection& ConnRH, std::string& 
     where.Add(pnBairroCompra, "UPPER(BairroCompra) LIKE ", sql::UpperText);
     where.Add(pkCodCidadeCompra, "CodCidadeCompra = ", sql::Number);
     where.Add(pnUFCompra, "UFCompra = ", sql::Text);
-    std::string statement = "SELECT RhsTransportador.CodTransp, RhsTransportador.NomeTransp, "
-                            "RhsCidade.Cidade, RhsTransportador.UFTransp "
-                            "FROM ( RhsTransportador "
-                            "LEFT JOIN CadEndCidades RhsCidade ON RhsCidade.CodCidade = "
-                            "RhsTransportador.CodCidadeTransp) " +
-                            where.Clause() + " ORDER BY NomeTransp";
+    std::string statement =
+        "SELECT RhsTransportador.CodTransp, RhsTransportador.NomeTransp, "
+        "RhsCidade.Cidade, RhsTransportador.UFTransp "
+        "FROM ( RhsTransportador "
+        "LEFT JOIN CadEndCidades RhsCidade ON RhsCidade.CodCidade = "
+        "RhsTransportador.CodCidadeTransp) " +
+        where.Clause() + " ORDER BY NomeTransp";
     fAjustaSql(ConnRH, statement);
     LoadList(ConnRH, statement, vlArray, kColumns);
   });
@@ -148,13 +155,15 @@ void classTransportador::BusTransportador(
     std::string& pnComplEnderecoCompra, std::string& pnBairroCompra, Variant& pkCodCidadeCompra,
     Variant& pnNomeCidadeCompra, std::string& pnUFCompra, std::string& pnFoneCompra) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(
-        ConnRH, "SELECT RhsTransportador.*, CidadeTransp.Cidade AS NomeCidadeTransp, "
-                "CidadeCompra.Cidade as NomeCidadeCompra "
-                "FROM (( RhsTransportador "
-                "LEFT JOIN CadEndCidades AS CidadeTransp ON CidadeTransp.CodCidade = RhsTransportador.CodCidadeTransp) "
-                "LEFT JOIN CadEndCidades AS CidadeCompra ON CidadeCompra.CodCidade = RhsTransportador.CodCidadeCompra) "
-                "WHERE RhsTransportador.CodTransp = " + sql::Number(pkCodTransp));
+    RecordsetPtr rs =
+        Open(ConnRH,
+             "SELECT RhsTransportador.*, CidadeTransp.Cidade AS NomeCidadeTransp, "
+             "CidadeCompra.Cidade as NomeCidadeCompra "
+             "FROM (( RhsTransportador "
+             "LEFT JOIN CadEndCidades AS CidadeTransp ON CidadeTransp.CodCidade = RhsTransportador.CodCidadeTransp) "
+             "LEFT JOIN CadEndCidades AS CidadeCompra ON CidadeCompra.CodCidade = RhsTransportador.CodCidadeCompra) "
+             "WHERE RhsTransportador.CodTransp = " +
+                 sql::Number(pkCodTransp));
     Copy(*rs, "CodTransp", pkCodTransp);
     Copy(*rs, "NomeTransp", pnNomeTransp);
     Copy(*rs, "LogradouroTransp", pnLogradouroTransp);
@@ -180,53 +189,63 @@ void classTransportador::BusTransportador(
   });
 }
 
-void classTransportador::ExcTransportador(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                          std::string&, std::int32_t& pkCodTransp) {
+void classTransportador::ExcTransportador(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                          std::int32_t& pkCodTransp) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsTransportador " "WHERE CodTransp = " + sql::Number(pkCodTransp));
+    Execute(ConnRH,
+            "DELETE FROM RhsTransportador "
+            "WHERE CodTransp = " +
+                sql::Number(pkCodTransp));
   });
 }
 
-void classTransportador::AltTransportador(
-    ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&, std::int32_t& pkCodTransp,
-    std::string& pnNomeTransp, std::string& pnLogradouroTransp, std::string& pnEnderecoTransp,
-    std::string& pnNrEnderecoTransp, std::string& pnComplEnderecoTransp, std::string& pnBairroTransp,
-    std::int32_t& pkCodCidadeTransp, std::string& pnUFTransp, std::string& pnCEPTransp, std::string& pnFoneTransp,
-    std::string& pnLogradouroCompra, std::string& pnEnderecoCompra, std::string& pnNrEnderecoCompra,
-    std::string& pnComplEnderecoCompra, std::string& pnBairroCompra, Variant& pkCodCidadeCompra,
-    std::string& pnUFCompra, std::string& pnFoneCompra) {
+void classTransportador::AltTransportador(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                          std::int32_t& pkCodTransp, std::string& pnNomeTransp,
+                                          std::string& pnLogradouroTransp, std::string& pnEnderecoTransp,
+                                          std::string& pnNrEnderecoTransp, std::string& pnComplEnderecoTransp,
+                                          std::string& pnBairroTransp, std::int32_t& pkCodCidadeTransp,
+                                          std::string& pnUFTransp, std::string& pnCEPTransp, std::string& pnFoneTransp,
+                                          std::string& pnLogradouroCompra, std::string& pnEnderecoCompra,
+                                          std::string& pnNrEnderecoCompra, std::string& pnComplEnderecoCompra,
+                                          std::string& pnBairroCompra, Variant& pkCodCidadeCompra,
+                                          std::string& pnUFCompra, std::string& pnFoneCompra) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, sql::Update("RhsTransportador",
-                                Columns(pkCodTransp, pnNomeTransp, pnLogradouroTransp, pnEnderecoTransp,
-                                        pnNrEnderecoTransp, pnComplEnderecoTransp, pnBairroTransp, pkCodCidadeTransp,
-                                        pnUFTransp, pnCEPTransp, pnFoneTransp, pnLogradouroCompra, pnEnderecoCompra,
-                                        pnNrEnderecoCompra, pnComplEnderecoCompra, pnBairroCompra, pkCodCidadeCompra,
-                                        pnUFCompra, pnFoneCompra),
-                                "WHERE CodTransp = " + sql::Number(pkCodTransp)));
+    Execute(ConnRH,
+            sql::Update("RhsTransportador",
+                        Columns(pkCodTransp, pnNomeTransp, pnLogradouroTransp, pnEnderecoTransp, pnNrEnderecoTransp,
+                                pnComplEnderecoTransp, pnBairroTransp, pkCodCidadeTransp, pnUFTransp, pnCEPTransp,
+                                pnFoneTransp, pnLogradouroCompra, pnEnderecoCompra, pnNrEnderecoCompra,
+                                pnComplEnderecoCompra, pnBairroCompra, pkCodCidadeCompra, pnUFCompra, pnFoneCompra),
+                        "WHERE CodTransp = " + sql::Number(pkCodTransp)));
   });
 }
 
-void classTransportador::IncTransportador(
-    ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&, std::int32_t& pkCodTransp,
-    std::string& pnNomeTransp, std::string& pnLogradouroTransp, std::string& pnEnderecoTransp,
-    std::string& pnNrEnderecoTransp, std::string& pnComplEnderecoTransp, std::string& pnBairroTransp,
-    std::int32_t& pkCodCidadeTransp, std::string& pnUFTransp, std::string& pnCEPTransp, std::string& pnFoneTransp,
-    std::string& pnLogradouroCompra, std::string& pnEnderecoCompra, std::string& pnNrEnderecoCompra,
-    std::string& pnComplEnderecoCompra, std::string& pnBairroCompra, Variant& pkCodCidadeCompra,
-    std::string& pnUFCompra, std::string& pnFoneCompra) {
-  InsertTrapped(ConnRH, DescErr, pkCodTransp, {"RhsTransportador", "CodTransp"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsTransportador", Columns(key, pnNomeTransp, pnLogradouroTransp, pnEnderecoTransp,
-                                                            pnNrEnderecoTransp, pnComplEnderecoTransp, pnBairroTransp,
-                                                            pkCodCidadeTransp, pnUFTransp, pnCEPTransp, pnFoneTransp,
-                                                            pnLogradouroCompra, pnEnderecoCompra, pnNrEnderecoCompra,
-                                                            pnComplEnderecoCompra, pnBairroCompra, pkCodCidadeCompra,
-                                                            pnUFCompra, pnFoneCompra)));
-  });
+void classTransportador::IncTransportador(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                          std::int32_t& pkCodTransp, std::string& pnNomeTransp,
+                                          std::string& pnLogradouroTransp, std::string& pnEnderecoTransp,
+                                          std::string& pnNrEnderecoTransp, std::string& pnComplEnderecoTransp,
+                                          std::string& pnBairroTransp, std::int32_t& pkCodCidadeTransp,
+                                          std::string& pnUFTransp, std::string& pnCEPTransp, std::string& pnFoneTransp,
+                                          std::string& pnLogradouroCompra, std::string& pnEnderecoCompra,
+                                          std::string& pnNrEnderecoCompra, std::string& pnComplEnderecoCompra,
+                                          std::string& pnBairroCompra, Variant& pkCodCidadeCompra,
+                                          std::string& pnUFCompra, std::string& pnFoneCompra) {
+  InsertTrapped(
+      ConnRH, DescErr, pkCodTransp, {"RhsTransportador", "CodTransp"}, [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsTransportador",
+                                    Columns(key, pnNomeTransp, pnLogradouroTransp, pnEnderecoTransp, pnNrEnderecoTransp,
+                                            pnComplEnderecoTransp, pnBairroTransp, pkCodCidadeTransp, pnUFTransp,
+                                            pnCEPTransp, pnFoneTransp, pnLogradouroCompra, pnEnderecoCompra,
+                                            pnNrEnderecoCompra, pnComplEnderecoCompra, pnBairroCompra,
+                                            pkCodCidadeCompra, pnUFCompra, pnFoneCompra)));
+      });
 }
 
 std::optional<std::int32_t> classTransportador::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodTransp) AS MaxCod " "FROM RhsTransportador");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodTransp) AS MaxCod "
+                 "FROM RhsTransportador");
 }
 
 const com::ClassDescription<classTransportador>& classTransportador::Description() {
@@ -243,32 +262,80 @@ const com::ClassDescription<classTransportador>& classTransportador::Description
           com::Method<&C::fExisteNomeTransp>("fExisteNomeTransp", {"ConnRH", "DescErr", "pnNomeTransp"}),
           com::Method<&C::CarComboBairroCompra>("CarComboBairroCompra", {"ConnRH", "DescErr", "vlArray"}),
           com::Method<&C::CarTransportador>(
-              "CarTransportador", {"ConnRH", "DescErr", "vlArray", "pkCodTransp", "pnNomeTransp", "pnBairroTransp",
-                                   "pkCodCidadeTransp", "pnUFTransp", "pnBairroCompra", "pkCodCidadeCompra",
-                                   "pnUFCompra"}),
-          com::Method<&C::BusTransportador>(
-              "BusTransportador",
-              {"ConnRH", "DescErr", "pkCodTransp", "pnNomeTransp", "pnLogradouroTransp", "pnEnderecoTransp",
-               "pnNrEnderecoTransp", "pnComplEnderecoTransp", "pnBairroTransp", "pkCodCidadeTransp",
-               "pnNomeCidadeTransp", "pnUFTransp", "pnCEPTransp", "pnFoneTransp", "pnLogradouroCompra",
-               "pnEnderecoCompra", "pnNrEnderecoCompra", "pnComplEnderecoCompra", "pnBairroCompra",
-               "pkCodCidadeCompra", "pnNomeCidadeCompra", "pnUFCompra", "pnFoneCompra"}),
+              "CarTransportador",
+              {"ConnRH", "DescErr", "vlArray", "pkCodTransp", "pnNomeTransp", "pnBairroTransp", "pkCodCidadeTransp",
+               "pnUFTransp", "pnBairroCompra", "pkCodCidadeCompra", "pnUFCompra"}),
+          com::Method<&C::BusTransportador>("BusTransportador", {"ConnRH",
+                                                                 "DescErr",
+                                                                 "pkCodTransp",
+                                                                 "pnNomeTransp",
+                                                                 "pnLogradouroTransp",
+                                                                 "pnEnderecoTransp",
+                                                                 "pnNrEnderecoTransp",
+                                                                 "pnComplEnderecoTransp",
+                                                                 "pnBairroTransp",
+                                                                 "pkCodCidadeTransp",
+                                                                 "pnNomeCidadeTransp",
+                                                                 "pnUFTransp",
+                                                                 "pnCEPTransp",
+                                                                 "pnFoneTransp",
+                                                                 "pnLogradouroCompra",
+                                                                 "pnEnderecoCompra",
+                                                                 "pnNrEnderecoCompra",
+                                                                 "pnComplEnderecoCompra",
+                                                                 "pnBairroCompra",
+                                                                 "pkCodCidadeCompra",
+                                                                 "pnNomeCidadeCompra",
+                                                                 "pnUFCompra",
+                                                                 "pnFoneCompra"}),
           com::Method<&C::ExcTransportador>("ExcTransportador",
                                             {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodTransp"}),
-          com::Method<&C::AltTransportador>(
-              "AltTransportador",
-              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodTransp", "pnNomeTransp", "pnLogradouroTransp",
-               "pnEnderecoTransp", "pnNrEnderecoTransp", "pnComplEnderecoTransp", "pnBairroTransp",
-               "pkCodCidadeTransp", "pnUFTransp", "pnCEPTransp", "pnFoneTransp", "pnLogradouroCompra",
-               "pnEnderecoCompra", "pnNrEnderecoCompra", "pnComplEnderecoCompra", "pnBairroCompra",
-               "pkCodCidadeCompra", "pnUFCompra", "pnFoneCompra"}),
-          com::Method<&C::IncTransportador>(
-              "IncTransportador",
-              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodTransp", "pnNomeTransp", "pnLogradouroTransp",
-               "pnEnderecoTransp", "pnNrEnderecoTransp", "pnComplEnderecoTransp", "pnBairroTransp",
-               "pkCodCidadeTransp", "pnUFTransp", "pnCEPTransp", "pnFoneTransp", "pnLogradouroCompra",
-               "pnEnderecoCompra", "pnNrEnderecoCompra", "pnComplEnderecoCompra", "pnBairroCompra",
-               "pkCodCidadeCompra", "pnUFCompra", "pnFoneCompra"}),
+          com::Method<&C::AltTransportador>("AltTransportador", {"ConnRH",
+                                                                 "DescErr",
+                                                                 "User",
+                                                                 "SourceMachine",
+                                                                 "pkCodTransp",
+                                                                 "pnNomeTransp",
+                                                                 "pnLogradouroTransp",
+                                                                 "pnEnderecoTransp",
+                                                                 "pnNrEnderecoTransp",
+                                                                 "pnComplEnderecoTransp",
+                                                                 "pnBairroTransp",
+                                                                 "pkCodCidadeTransp",
+                                                                 "pnUFTransp",
+                                                                 "pnCEPTransp",
+                                                                 "pnFoneTransp",
+                                                                 "pnLogradouroCompra",
+                                                                 "pnEnderecoCompra",
+                                                                 "pnNrEnderecoCompra",
+                                                                 "pnComplEnderecoCompra",
+                                                                 "pnBairroCompra",
+                                                                 "pkCodCidadeCompra",
+                                                                 "pnUFCompra",
+                                                                 "pnFoneCompra"}),
+          com::Method<&C::IncTransportador>("IncTransportador", {"ConnRH",
+                                                                 "DescErr",
+                                                                 "User",
+                                                                 "SourceMachine",
+                                                                 "pkCodTransp",
+                                                                 "pnNomeTransp",
+                                                                 "pnLogradouroTransp",
+                                                                 "pnEnderecoTransp",
+                                                                 "pnNrEnderecoTransp",
+                                                                 "pnComplEnderecoTransp",
+                                                                 "pnBairroTransp",
+                                                                 "pkCodCidadeTransp",
+                                                                 "pnUFTransp",
+                                                                 "pnCEPTransp",
+                                                                 "pnFoneTransp",
+                                                                 "pnLogradouroCompra",
+                                                                 "pnEnderecoCompra",
+                                                                 "pnNrEnderecoCompra",
+                                                                 "pnComplEnderecoCompra",
+                                                                 "pnBairroCompra",
+                                                                 "pkCodCidadeCompra",
+                                                                 "pnUFCompra",
+                                                                 "pnFoneCompra"}),
       }};
   return d;
 }

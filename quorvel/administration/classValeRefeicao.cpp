@@ -34,12 +34,14 @@ void classValeRefeicao::BusValeRefeicao(ado::Connection& ConnRH, std::string& De
                                         std::uint8_t& pnQuantidadeRetirada, double& pnValorUnitarioVR,
                                         double& pnValorTotal) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(
-        ConnRH, "SELECT RhsValeRefeicao.*, RhsDadosPessoais.Nome "
-                "FROM (( RhsValeRefeicao "
-                "LEFT JOIN RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsValeRefeicao.CodFuncionario) "
-                "LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
-                "WHERE CodRegValeRefeicao = " + sql::Number(pkCodRegValeRefeicao));
+    RecordsetPtr rs =
+        Open(ConnRH,
+             "SELECT RhsValeRefeicao.*, RhsDadosPessoais.Nome "
+             "FROM (( RhsValeRefeicao "
+             "LEFT JOIN RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsValeRefeicao.CodFuncionario) "
+             "LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
+             "WHERE CodRegValeRefeicao = " +
+                 sql::Number(pkCodRegValeRefeicao));
     Copy(*rs, "CodRegValeRefeicao", pkCodRegValeRefeicao);
     Copy(*rs, "CodFuncionario", pkCodFuncionario);
     Copy(*rs, "Nome", pnNome);
@@ -54,8 +56,10 @@ void classValeRefeicao::BusValeRefeicao(ado::Connection& ConnRH, std::string& De
 void classValeRefeicao::ExcValeRefeicao(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                                         std::int32_t& pkCodRegValeRefeicao) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsValeRefeicao "
-                    "WHERE CodRegValeRefeicao = " + sql::Number(pkCodRegValeRefeicao));
+    Execute(ConnRH,
+            "DELETE FROM RhsValeRefeicao "
+            "WHERE CodRegValeRefeicao = " +
+                sql::Number(pkCodRegValeRefeicao));
   });
 }
 
@@ -69,7 +73,11 @@ void classValeRefeicao::CarValeRefeicao(ado::Connection& ConnRH, std::string& De
     where.Add(pkCodFuncionario, "CodFuncionario = ", sql::Number);
     where.Add(pnDataRetirada, "DataRetirada = ", sql::Date);
     where.Add(pnQuantidadeRetirada, "QuantidadeRetirada = ", sql::Number);
-    LoadList(ConnRH, "SELECT * " "FROM RhsValeRefeicao " + where.Clause(), vlArray, kColumns);
+    LoadList(ConnRH,
+             "SELECT * "
+             "FROM RhsValeRefeicao " +
+                 where.Clause(),
+             vlArray, kColumns);
   });
 }
 
@@ -89,17 +97,21 @@ void classValeRefeicao::IncValeRefeicao(ado::Connection& ConnRH, std::string& De
                                         std::int32_t& pkCodRegValeRefeicao, std::int32_t& pkCodFuncionario,
                                         automation::Date& pnDataRetirada, std::uint8_t& pnQuantidadeRetirada,
                                         double& pnValorUnitarioVR, double& pnValorTotal) {
-  InsertTrapped(ConnRH, DescErr, pkCodRegValeRefeicao, {"RhsValeRefeicao", "CodRegValeRefeicao"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsValeRefeicao",
-                                Columns(key, pkCodFuncionario, pnDataRetirada, pnQuantidadeRetirada,
-                                        pnValorUnitarioVR, pnValorTotal),
-                                {.values = " )"}));
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodRegValeRefeicao, {"RhsValeRefeicao", "CodRegValeRefeicao"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsValeRefeicao",
+                                    Columns(key, pkCodFuncionario, pnDataRetirada, pnQuantidadeRetirada,
+                                            pnValorUnitarioVR, pnValorTotal),
+                                    {.values = " )"}));
+      });
 }
 
 std::optional<std::int32_t> classValeRefeicao::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodRegValeRefeicao) AS MaxCod " "FROM RhsValeRefeicao");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodRegValeRefeicao) AS MaxCod "
+                 "FROM RhsValeRefeicao");
 }
 
 const com::ClassDescription<classValeRefeicao>& classValeRefeicao::Description() {
@@ -110,18 +122,18 @@ const com::ClassDescription<classValeRefeicao>& classValeRefeicao::Description()
           com::Method<&C::BusValeRefeicao>(
               "BusValeRefeicao", {"ConnRH", "DescErr", "pkCodRegValeRefeicao", "pkCodFuncionario", "pnNome",
                                   "pnDataRetirada", "pnQuantidadeRetirada", "pnValorUnitarioVR", "pnValorTotal"}),
-          com::Method<&C::ExcValeRefeicao>("ExcValeRefeicao", {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                               "pkCodRegValeRefeicao"}),
+          com::Method<&C::ExcValeRefeicao>("ExcValeRefeicao",
+                                           {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegValeRefeicao"}),
           com::Method<&C::CarValeRefeicao>("CarValeRefeicao", {"ConnRH", "DescErr", "vlArray", "pkCodFuncionario",
                                                                "pnDataRetirada", "pnQuantidadeRetirada"}),
           com::Method<&C::AltValeRefeicao>(
-              "AltValeRefeicao", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegValeRefeicao",
-                                  "pkCodFuncionario", "pnDataRetirada", "pnQuantidadeRetirada", "pnValorUnitarioVR",
-                                  "pnValorTotal"}),
+              "AltValeRefeicao",
+              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegValeRefeicao", "pkCodFuncionario",
+               "pnDataRetirada", "pnQuantidadeRetirada", "pnValorUnitarioVR", "pnValorTotal"}),
           com::Method<&C::IncValeRefeicao>(
-              "IncValeRefeicao", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegValeRefeicao",
-                                  "pkCodFuncionario", "pnDataRetirada", "pnQuantidadeRetirada", "pnValorUnitarioVR",
-                                  "pnValorTotal"}),
+              "IncValeRefeicao",
+              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegValeRefeicao", "pkCodFuncionario",
+               "pnDataRetirada", "pnQuantidadeRetirada", "pnValorUnitarioVR", "pnValorTotal"}),
       }};
   return d;
 }

@@ -113,8 +113,7 @@ std::string DateTextFor(ado::Connection& ConnRH, std::string_view text, bool wit
   if (!IsSqlite(ConnRH)) return std::string(text);
   const std::optional<DateText> d = ReadDateText(text);
   if (!d) {
-    automation::raise(automation::err::kDatabase,
-                      "invalid input syntax for type date: \"" + std::string(text) + "\"");
+    automation::raise(automation::err::kDatabase, "invalid input syntax for type date: \"" + std::string(text) + "\"");
   }
   automation::DateParts day = d->parts;
   day.hour = day.minute = day.second = 0;
@@ -219,8 +218,8 @@ std::string FittedLiteral(ado::Connection& ConnRH, const std::string& literal, c
   if (!IsSqlite(ConnRH)) return literal;
   const std::string_view given = TrimBlanks(literal);
   const bool quoted = sql::IsQuoted(given);
-  if (!quoted && (given.empty() || (!IsDigit(given.front()) && given.front() != '-' && given.front() != '+' &&
-                                    given.front() != '.')))
+  if (!quoted && (given.empty() ||
+                  (!IsDigit(given.front()) && given.front() != '-' && given.front() != '+' && given.front() != '.')))
     return literal;  // Null, True, a function
   const std::string text = quoted ? sql::Unquoted(given) : std::string(given);
   const std::optional<std::string> fitted = FitNumber(text, type, quoted);

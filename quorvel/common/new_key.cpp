@@ -55,7 +55,8 @@ std::optional<KeyRefusal> FromSqliteMessage(std::string_view d, KeyColumn key) {
   if (at == std::string_view::npos) return std::nullopt;
   std::string_view columns = d.substr(at + kMark.size());
   columns = columns.substr(0, columns.find('\n'));
-  if (const std::size_t code = columns.rfind(" ("); code != std::string_view::npos && columns.ends_with(')') &&
+  if (const std::size_t code = columns.rfind(" (");
+      code != std::string_view::npos && columns.ends_with(')') &&
       columns.find_first_not_of("0123456789", code + 2) == columns.size() - 1) {
     columns = columns.substr(0, code);
   }
@@ -75,13 +76,10 @@ KeyRefusal RefusedKey(const automation::Error& error, KeyColumn key) {
 
 bool LostKey(ado::Connection& ConnRH, const automation::Error& error, KeyColumn key, std::string_view literal) {
   switch (RefusedKey(error, key)) {
-    case KeyRefusal::kOwnKey:
-      return true;
+    case KeyRefusal::kOwnKey: return true;
     case KeyRefusal::kNone:
-    case KeyRefusal::kOtherKey:
-      return false;
-    case KeyRefusal::kUntold:
-      break;
+    case KeyRefusal::kOtherKey: return false;
+    case KeyRefusal::kUntold: break;
   }
   try {
     const RecordsetPtr rs = Open(ConnRH, "SELECT " + std::string(key.column) + " FROM " + std::string(key.table) +

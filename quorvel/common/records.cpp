@@ -152,14 +152,13 @@ void LoadWideList(ado::Connection& ConnRH, std::string_view statement, Variant& 
   LoadPadded(*rs, vlArray, columns, width);
 }
 
-void LoadList(ado::Connection& ConnRH, std::string_view statement, Variant& vlArray,
-              std::span<const Column> columns, std::size_t width) {
+void LoadList(ado::Connection& ConnRH, std::string_view statement, Variant& vlArray, std::span<const Column> columns,
+              std::size_t width) {
   RecordsetPtr rs = Open(ConnRH, statement);
   LoadPadded(*rs, vlArray, columns, std::max(width, columns.size()));
 }
 
-void LoadList(ado::Connection& ConnRH, std::string_view statement, Variant& vlArray,
-              std::span<const Column> columns) {
+void LoadList(ado::Connection& ConnRH, std::string_view statement, Variant& vlArray, std::span<const Column> columns) {
   RecordsetPtr rs = Open(ConnRH, statement);
   Rows rows(columns.size());
   Record record(*rs);

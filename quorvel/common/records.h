@@ -79,8 +79,7 @@ struct Column {
 
 // ListArray: runs the statement, then makes vlArray (0 To n-1, 0 To 0) with the
 // captions and adds one row per record. On a failure vlArray keeps what was written.
-void LoadList(ado::Connection& ConnRH, std::string_view statement, Variant& vlArray,
-              std::span<const Column> columns);
+void LoadList(ado::Connection& ConnRH, std::string_view statement, Variant& vlArray, std::span<const Column> columns);
 // ListArray as wide as the record set has fields: the given columns first,
 // any further column Empty in every row, the caption row included. A record
 // set with fewer fields than columns raises 9 before vlArray is touched.
@@ -88,8 +87,8 @@ void LoadWideList(ado::Connection& ConnRH, std::string_view statement, Variant& 
                   std::span<const Column> columns);
 // ListArray of a fixed `width`: the given columns, then Empty columns (caption
 // row included) up to width, whatever the record set holds.
-void LoadList(ado::Connection& ConnRH, std::string_view statement, Variant& vlArray,
-              std::span<const Column> columns, std::size_t width);
+void LoadList(ado::Connection& ConnRH, std::string_view statement, Variant& vlArray, std::span<const Column> columns,
+              std::size_t width);
 // ComboArray: vlArray becomes one Empty element, then each record's field is
 // stored at the last index and the array grows by one.
 void LoadCombo(ado::Connection& ConnRH, std::string_view statement, Variant& vlArray, std::string_view field);

@@ -29,8 +29,8 @@ sql::ColumnTable Columns(std::int32_t key, std::int32_t pkCodRegPerfilCargo, con
 void classConhecPerfilCargo::CarConhecPerfilCargo(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray,
                                                   Variant& pkCodRegPerfilCargo, Variant& pkCodConhec,
                                                   Variant& pnNivelConhecPerfil) {
-  static constexpr Column kColumns[] = {{"CodRegConhecPerfil"}, {"CodRegPerfilCargo"},   {"CodConhec"},
-                                        {"DescrConhec"},        {"CodCompletoConhec"},   {"DescrCompletaConhec"},
+  static constexpr Column kColumns[] = {{"CodRegConhecPerfil"}, {"CodRegPerfilCargo"}, {"CodConhec"},
+                                        {"DescrConhec"},        {"CodCompletoConhec"}, {"DescrCompletaConhec"},
                                         {"NivelConhecPerfil"}};
   Trapped(DescErr, [&] {
     sql::Filter where;
@@ -50,15 +50,16 @@ void classConhecPerfilCargo::CarConhecPerfilCargo(ado::Connection& ConnRH, std::
 }
 
 void classConhecPerfilCargo::BusConhecPerfilCargo(ado::Connection& ConnRH, std::string& DescErr,
-                                                  std::int32_t& pkCodRegConhecPerfil,
-                                                  std::int32_t& pkCodRegPerfilCargo, std::string& pkCodConhec,
-                                                  std::string& pnDescrConhec, std::uint8_t& pnNivelConhecPerfil) {
+                                                  std::int32_t& pkCodRegConhecPerfil, std::int32_t& pkCodRegPerfilCargo,
+                                                  std::string& pkCodConhec, std::string& pnDescrConhec,
+                                                  std::uint8_t& pnNivelConhecPerfil) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs =
-        Open(ConnRH, "SELECT RhsConhecPerfilCargo.*, RhsConhecimento.DescrConhec "
-                     "FROM ( RhsConhecPerfilCargo "
-                     "LEFT JOIN RhsConhecimento ON RhsConhecimento.CodConhec = RhsConhecPerfilCargo.CodConhec) "
-                     "WHERE CodRegConhecPerfil = " + sql::Number(pkCodRegConhecPerfil));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT RhsConhecPerfilCargo.*, RhsConhecimento.DescrConhec "
+                           "FROM ( RhsConhecPerfilCargo "
+                           "LEFT JOIN RhsConhecimento ON RhsConhecimento.CodConhec = RhsConhecPerfilCargo.CodConhec) "
+                           "WHERE CodRegConhecPerfil = " +
+                               sql::Number(pkCodRegConhecPerfil));
     Copy(*rs, "CodRegConhecPerfil", pkCodRegConhecPerfil);
     Copy(*rs, "CodRegPerfilCargo", pkCodRegPerfilCargo);
     Copy(*rs, "CodConhec", pkCodConhec);
@@ -72,7 +73,9 @@ void classConhecPerfilCargo::ExcConhecPerfilCargo(ado::Connection& ConnRH, std::
                                                   std::string&, std::int32_t& pkCodRegConhecPerfil) {
   Trapped(DescErr, [&] {
     Execute(ConnRH,
-            "DELETE FROM RhsConhecPerfilCargo " "WHERE CodRegConhecPerfil = " + sql::Number(pkCodRegConhecPerfil));
+            "DELETE FROM RhsConhecPerfilCargo "
+            "WHERE CodRegConhecPerfil = " +
+                sql::Number(pkCodRegConhecPerfil));
   });
 }
 
@@ -91,15 +94,19 @@ void classConhecPerfilCargo::IncConhecPerfilCargo(ado::Connection& ConnRH, std::
                                                   std::string&, std::int32_t& pkCodRegConhecPerfil,
                                                   std::int32_t& pkCodRegPerfilCargo, std::string& pkCodConhec,
                                                   std::uint8_t& pnNivelConhecPerfil) {
-  InsertTrapped(ConnRH, DescErr, pkCodRegConhecPerfil, {"RhsConhecPerfilCargo", "CodRegConhecPerfil"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsConhecPerfilCargo", Columns(key, pkCodRegPerfilCargo, pkCodConhec,
-                                                                pnNivelConhecPerfil)));
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodRegConhecPerfil, {"RhsConhecPerfilCargo", "CodRegConhecPerfil"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsConhecPerfilCargo",
+                                    Columns(key, pkCodRegPerfilCargo, pkCodConhec, pnNivelConhecPerfil)));
+      });
 }
 
 std::optional<std::int32_t> classConhecPerfilCargo::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodRegConhecPerfil) AS MaxCod " "FROM RhsConhecPerfilCargo");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodRegConhecPerfil) AS MaxCod "
+                 "FROM RhsConhecPerfilCargo");
 }
 
 const com::ClassDescription<classConhecPerfilCargo>& classConhecPerfilCargo::Description() {
@@ -107,22 +114,20 @@ const com::ClassDescription<classConhecPerfilCargo>& classConhecPerfilCargo::Des
   static const com::ClassDescription<C> d{
       "Quorvel.classConhecPerfilCargo",
       {
-          com::Method<&C::CarConhecPerfilCargo>("CarConhecPerfilCargo",
-                                                {"ConnRH", "DescErr", "vlArray", "pkCodRegPerfilCargo",
-                                                 "pkCodConhec", "pnNivelConhecPerfil"}),
+          com::Method<&C::CarConhecPerfilCargo>(
+              "CarConhecPerfilCargo",
+              {"ConnRH", "DescErr", "vlArray", "pkCodRegPerfilCargo", "pkCodConhec", "pnNivelConhecPerfil"}),
           com::Method<&C::BusConhecPerfilCargo>("BusConhecPerfilCargo",
                                                 {"ConnRH", "DescErr", "pkCodRegConhecPerfil", "pkCodRegPerfilCargo",
                                                  "pkCodConhec", "pnDescrConhec", "pnNivelConhecPerfil"}),
-          com::Method<&C::ExcConhecPerfilCargo>("ExcConhecPerfilCargo", {"ConnRH", "DescErr", "User",
-                                                                         "SourceMachine", "pkCodRegConhecPerfil"}),
+          com::Method<&C::ExcConhecPerfilCargo>("ExcConhecPerfilCargo",
+                                                {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegConhecPerfil"}),
           com::Method<&C::AltConhecPerfilCargo>("AltConhecPerfilCargo",
-                                                {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                 "pkCodRegConhecPerfil", "pkCodRegPerfilCargo", "pkCodConhec",
-                                                 "pnNivelConhecPerfil"}),
+                                                {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegConhecPerfil",
+                                                 "pkCodRegPerfilCargo", "pkCodConhec", "pnNivelConhecPerfil"}),
           com::Method<&C::IncConhecPerfilCargo>("IncConhecPerfilCargo",
-                                                {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                 "pkCodRegConhecPerfil", "pkCodRegPerfilCargo", "pkCodConhec",
-                                                 "pnNivelConhecPerfil"}),
+                                                {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegConhecPerfil",
+                                                 "pkCodRegPerfilCargo", "pkCodConhec", "pnNivelConhecPerfil"}),
       }};
   return d;
 }

@@ -17,7 +17,10 @@ void classEPI::CarEPI(ado::Connection& ConnRH, std::string& DescErr, Variant& vl
     sql::Filter where;
     where.Add(pkCodEPI, "CStr(CodEPI) LIKE ", sql::Text);
     where.Add(pnNomeEPI, "UPPER(NomeEPI) LIKE ", sql::UpperText);
-    std::string statement = "SELECT * " "FROM RhsEPI " + where.Clause() + " ORDER BY NomeEPI";
+    std::string statement =
+        "SELECT * "
+        "FROM RhsEPI " +
+        where.Clause() + " ORDER BY NomeEPI";
     fAjustaSql(ConnRH, statement);
     LoadWideList(ConnRH, statement, vlArray, kColumns);
   });

@@ -33,8 +33,8 @@ void classEPIPerfilCargo::BusEPIPerfilCargo(ado::Connection& ConnRH, std::string
                                             std::int32_t& pkCodRegEPIPerfilCargo, std::int32_t& pkCodPerfilCargo,
                                             std::int32_t& pkCodEPI, std::string& pnNomeEPI) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, std::string(kSelect) + "WHERE CodRegEPIPerfilCargo = " +
-                                       sql::Number(pkCodRegEPIPerfilCargo));
+    RecordsetPtr rs =
+        Open(ConnRH, std::string(kSelect) + "WHERE CodRegEPIPerfilCargo = " + sql::Number(pkCodRegEPIPerfilCargo));
     Copy(*rs, "CodRegEPIPerfilCargo", pkCodRegEPIPerfilCargo);
     Copy(*rs, "CodPerfilCargo", pkCodPerfilCargo);
     Copy(*rs, "CodEPI", pkCodEPI);
@@ -43,11 +43,13 @@ void classEPIPerfilCargo::BusEPIPerfilCargo(ado::Connection& ConnRH, std::string
   });
 }
 
-void classEPIPerfilCargo::ExcEPIPerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                            std::string&, std::int32_t& pkCodRegEPIPerfilCargo) {
+void classEPIPerfilCargo::ExcEPIPerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                            std::int32_t& pkCodRegEPIPerfilCargo) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsEPIPerfilCargo "
-                    "WHERE CodRegEPIPerfilCargo = " + sql::Number(pkCodRegEPIPerfilCargo));
+    Execute(ConnRH,
+            "DELETE FROM RhsEPIPerfilCargo "
+            "WHERE CodRegEPIPerfilCargo = " +
+                sql::Number(pkCodRegEPIPerfilCargo));
   });
 }
 
@@ -68,27 +70,30 @@ void classEPIPerfilCargo::CarEPIPerfilCargo(ado::Connection& ConnRH, std::string
   });
 }
 
-void classEPIPerfilCargo::AltEPIPerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                            std::string&, std::int32_t& pkCodRegEPIPerfilCargo,
-                                            std::int32_t& pkCodPerfilCargo, std::int32_t& pkCodEPI) {
+void classEPIPerfilCargo::AltEPIPerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                            std::int32_t& pkCodRegEPIPerfilCargo, std::int32_t& pkCodPerfilCargo,
+                                            std::int32_t& pkCodEPI) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, sql::Update("RhsEPIPerfilCargo",
-                                Columns(pkCodRegEPIPerfilCargo, pkCodPerfilCargo, pkCodEPI),
+    Execute(ConnRH, sql::Update("RhsEPIPerfilCargo", Columns(pkCodRegEPIPerfilCargo, pkCodPerfilCargo, pkCodEPI),
                                 "WHERE CodRegEPIPerfilCargo = " + sql::Number(pkCodRegEPIPerfilCargo)));
   });
 }
 
-void classEPIPerfilCargo::IncEPIPerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                            std::string&, std::int32_t& pkCodRegEPIPerfilCargo,
-                                            std::int32_t& pkCodPerfilCargo, std::int32_t& pkCodEPI) {
-  InsertTrapped(ConnRH, DescErr, pkCodRegEPIPerfilCargo, {"RhsEPIPerfilCargo", "CodRegEPIPerfilCargo"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsEPIPerfilCargo", Columns(key, pkCodPerfilCargo, pkCodEPI)));
-  });
+void classEPIPerfilCargo::IncEPIPerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                            std::int32_t& pkCodRegEPIPerfilCargo, std::int32_t& pkCodPerfilCargo,
+                                            std::int32_t& pkCodEPI) {
+  InsertTrapped(
+      ConnRH, DescErr, pkCodRegEPIPerfilCargo, {"RhsEPIPerfilCargo", "CodRegEPIPerfilCargo"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsEPIPerfilCargo", Columns(key, pkCodPerfilCargo, pkCodEPI)));
+      });
 }
 
 std::optional<std::int32_t> classEPIPerfilCargo::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodRegEPIPerfilCargo) AS MaxCod " "FROM RhsEPIPerfilCargo ");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodRegEPIPerfilCargo) AS MaxCod "
+                 "FROM RhsEPIPerfilCargo ");
 }
 
 const com::ClassDescription<classEPIPerfilCargo>& classEPIPerfilCargo::Description() {
@@ -98,17 +103,17 @@ const com::ClassDescription<classEPIPerfilCargo>& classEPIPerfilCargo::Descripti
       {
           com::Method<&C::BusEPIPerfilCargo>("BusEPIPerfilCargo", {"ConnRH", "DescErr", "pkCodRegEPIPerfilCargo",
                                                                    "pkCodPerfilCargo", "pkCodEPI", "pnNomeEPI"}),
-          com::Method<&C::ExcEPIPerfilCargo>("ExcEPIPerfilCargo", {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                                   "pkCodRegEPIPerfilCargo"}),
-          com::Method<&C::CarEPIPerfilCargo>("CarEPIPerfilCargo",
-                                             {"ConnRH", "DescErr", "vlArray", "pkCodRegEPIPerfilCargo",
-                                              "pkCodPerfilCargo", "pkCodEPI", "pnNomeEPI"}),
-          com::Method<&C::AltEPIPerfilCargo>("AltEPIPerfilCargo",
-                                             {"ConnRH", "DescErr", "User", "SourceMachine",
-                                              "pkCodRegEPIPerfilCargo", "pkCodPerfilCargo", "pkCodEPI"}),
-          com::Method<&C::IncEPIPerfilCargo>("IncEPIPerfilCargo",
-                                             {"ConnRH", "DescErr", "User", "SourceMachine",
-                                              "pkCodRegEPIPerfilCargo", "pkCodPerfilCargo", "pkCodEPI"}),
+          com::Method<&C::ExcEPIPerfilCargo>("ExcEPIPerfilCargo",
+                                             {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegEPIPerfilCargo"}),
+          com::Method<&C::CarEPIPerfilCargo>(
+              "CarEPIPerfilCargo",
+              {"ConnRH", "DescErr", "vlArray", "pkCodRegEPIPerfilCargo", "pkCodPerfilCargo", "pkCodEPI", "pnNomeEPI"}),
+          com::Method<&C::AltEPIPerfilCargo>(
+              "AltEPIPerfilCargo",
+              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegEPIPerfilCargo", "pkCodPerfilCargo", "pkCodEPI"}),
+          com::Method<&C::IncEPIPerfilCargo>(
+              "IncEPIPerfilCargo",
+              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegEPIPerfilCargo", "pkCodPerfilCargo", "pkCodEPI"}),
       }};
   return d;
 }

@@ -18,17 +18,15 @@ class classEPIPerfilCargo {
   // Writes the key read back into pkCodRegEPIPerfilCargo.
   void BusEPIPerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodRegEPIPerfilCargo,
                          std::int32_t& pkCodPerfilCargo, std::int32_t& pkCodEPI, std::string& pnNomeEPI);
-  void ExcEPIPerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
-                         std::string& SourceMachine, std::int32_t& pkCodRegEPIPerfilCargo);
+  void ExcEPIPerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
+                         std::int32_t& pkCodRegEPIPerfilCargo);
   void CarEPIPerfilCargo(ado::Connection& ConnRH, std::string& DescErr, automation::Variant& vlArray,
                          automation::Variant& pkCodRegEPIPerfilCargo, automation::Variant& pkCodPerfilCargo,
                          automation::Variant& pkCodEPI, automation::Variant& pnNomeEPI);
-  void AltEPIPerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
-                         std::string& SourceMachine, std::int32_t& pkCodRegEPIPerfilCargo,
-                         std::int32_t& pkCodPerfilCargo, std::int32_t& pkCodEPI);
-  void IncEPIPerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
-                         std::string& SourceMachine, std::int32_t& pkCodRegEPIPerfilCargo,
-                         std::int32_t& pkCodPerfilCargo, std::int32_t& pkCodEPI);
+  void AltEPIPerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
+                         std::int32_t& pkCodRegEPIPerfilCargo, std::int32_t& pkCodPerfilCargo, std::int32_t& pkCodEPI);
+  void IncEPIPerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
+                         std::int32_t& pkCodRegEPIPerfilCargo, std::int32_t& pkCodPerfilCargo, std::int32_t& pkCodEPI);
 
   static const com::ClassDescription<classEPIPerfilCargo>& Description();
 

@@ -53,10 +53,9 @@ void classExameAgendado::CarExameAgendado(ado::Connection& ConnRH, std::string& 
                                           Variant& pkCodExameAgendado, Variant& pkCodFuncionario, Variant& pnNome,
                                           Variant& pkCodTipoExame, Variant& pnStatus, Variant& pnLocalConsulta,
                                           Variant& pnMedico) {
-  static constexpr Column kColumns[] = {{"CodExameAgendado"},       {"Nome"},
-                                        {"DescrTipoExame"},         {"Status"},
-                                        {"Data", {}, &ShownDate},   {"Hora", {}, &ShownTime},
-                                        {"LocalConsulta"}};
+  static constexpr Column kColumns[] = {
+      {"CodExameAgendado"},     {"Nome"},         {"DescrTipoExame"}, {"Status"}, {"Data", {}, &ShownDate},
+      {"Hora", {}, &ShownTime}, {"LocalConsulta"}};
   Trapped(DescErr, [&] {
     sql::Filter where;
     where.Add(pkCodExameAgendado, "CodExameAgendado LIKE ", sql::Text);
@@ -79,8 +78,8 @@ void classExameAgendado::BusExameAgendado(ado::Connection& ConnRH, std::string& 
                                           Variant& pnHora, std::string& pnLocalConsulta, std::string& pnMedico,
                                           std::string& pnNrRegMedico) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, std::string(kSelect) + "WHERE RhsExameAgendado.CodExameAgendado = " +
-                                       sql::Number(pkCodExameAgendado));
+    RecordsetPtr rs = Open(
+        ConnRH, std::string(kSelect) + "WHERE RhsExameAgendado.CodExameAgendado = " + sql::Number(pkCodExameAgendado));
     Copy(*rs, "CodExameAgendado", pkCodExameAgendado);
     Copy(*rs, "CodFuncionario", pkCodFuncionario);
     Copy(*rs, "Nome", pnNome);
@@ -99,7 +98,9 @@ void classExameAgendado::BusExameAgendado(ado::Connection& ConnRH, std::string& 
 void classExameAgendado::CarComboLocalConsulta(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray) {
   Trapped(DescErr, [&] {
     LoadCombo(ConnRH,
-              "SELECT DISTINCT LocalConsulta " "FROM RhsExameAgendado " "WHERE LocalConsulta <> '' "
+              "SELECT DISTINCT LocalConsulta "
+              "FROM RhsExameAgendado "
+              "WHERE LocalConsulta <> '' "
               "ORDER BY LocalConsulta ",
               vlArray, "LocalConsulta");
   });
@@ -107,7 +108,11 @@ void classExameAgendado::CarComboLocalConsulta(ado::Connection& ConnRH, std::str
 
 void classExameAgendado::CarComboMedico(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray) {
   Trapped(DescErr, [&] {
-    LoadCombo(ConnRH, "SELECT DISTINCT Medico " "FROM RhsExameAgendado " "WHERE Medico <> '' " "ORDER BY Medico ",
+    LoadCombo(ConnRH,
+              "SELECT DISTINCT Medico "
+              "FROM RhsExameAgendado "
+              "WHERE Medico <> '' "
+              "ORDER BY Medico ",
               vlArray, "Medico");
   });
 }
@@ -115,48 +120,55 @@ void classExameAgendado::CarComboMedico(ado::Connection& ConnRH, std::string& De
 void classExameAgendado::CarComboNrRegMedico(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray) {
   Trapped(DescErr, [&] {
     LoadCombo(ConnRH,
-              "SELECT DISTINCT NrRegMedico " "FROM RhsExameAgendado " "WHERE NrRegMedico <> '' "
+              "SELECT DISTINCT NrRegMedico "
+              "FROM RhsExameAgendado "
+              "WHERE NrRegMedico <> '' "
               "ORDER BY NrRegMedico ",
               vlArray, "NrRegMedico");
   });
 }
 
-void classExameAgendado::AltExameAgendado(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                          std::string&, std::int32_t& pkCodExameAgendado,
-                                          std::int32_t& pkCodFuncionario, std::int32_t& pkCodTipoExame,
-                                          std::string& pnStatus, Variant& pnData, Variant& pnHora,
-                                          std::string& pnLocalConsulta, std::string& pnMedico,
+void classExameAgendado::AltExameAgendado(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                          std::int32_t& pkCodExameAgendado, std::int32_t& pkCodFuncionario,
+                                          std::int32_t& pkCodTipoExame, std::string& pnStatus, Variant& pnData,
+                                          Variant& pnHora, std::string& pnLocalConsulta, std::string& pnMedico,
                                           std::string& pnNrRegMedico) {
   Trapped(DescErr, [&] {
     Execute(ConnRH, sql::Update("RhsExameAgendado",
-                                Columns(pkCodExameAgendado, pkCodFuncionario, pkCodTipoExame, pnStatus, pnData,
-                                        pnHora, pnLocalConsulta, pnMedico, pnNrRegMedico),
+                                Columns(pkCodExameAgendado, pkCodFuncionario, pkCodTipoExame, pnStatus, pnData, pnHora,
+                                        pnLocalConsulta, pnMedico, pnNrRegMedico),
                                 "WHERE CodExameAgendado = " + sql::Number(pkCodExameAgendado)));
   });
 }
 
-void classExameAgendado::ExcExameAgendado(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                          std::string&, std::int32_t& pkCodExameAgendado) {
+void classExameAgendado::ExcExameAgendado(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                          std::int32_t& pkCodExameAgendado) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsExameAgendado " "WHERE CodExameAgendado = " + sql::Number(pkCodExameAgendado));
+    Execute(ConnRH,
+            "DELETE FROM RhsExameAgendado "
+            "WHERE CodExameAgendado = " +
+                sql::Number(pkCodExameAgendado));
   });
 }
 
-void classExameAgendado::IncExameAgendado(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                          std::string&, std::int32_t& pkCodExameAgendado,
-                                          std::int32_t& pkCodFuncionario, std::int32_t& pkCodTipoExame,
-                                          std::string& pnStatus, Variant& pnData, Variant& pnHora,
-                                          std::string& pnLocalConsulta, std::string& pnMedico,
+void classExameAgendado::IncExameAgendado(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                          std::int32_t& pkCodExameAgendado, std::int32_t& pkCodFuncionario,
+                                          std::int32_t& pkCodTipoExame, std::string& pnStatus, Variant& pnData,
+                                          Variant& pnHora, std::string& pnLocalConsulta, std::string& pnMedico,
                                           std::string& pnNrRegMedico) {
-  InsertTrapped(ConnRH, DescErr, pkCodExameAgendado, {"RhsExameAgendado", "CodExameAgendado"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsExameAgendado", Columns(key, pkCodFuncionario, pkCodTipoExame, pnStatus, pnData,
-                                                            pnHora, pnLocalConsulta, pnMedico, pnNrRegMedico)));
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodExameAgendado, {"RhsExameAgendado", "CodExameAgendado"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsExameAgendado", Columns(key, pkCodFuncionario, pkCodTipoExame, pnStatus, pnData,
+                                                                pnHora, pnLocalConsulta, pnMedico, pnNrRegMedico)));
+      });
 }
 
 std::optional<std::int32_t> classExameAgendado::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodExameAgendado) AS MaxCod " "FROM RhsExameAgendado ");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodExameAgendado) AS MaxCod "
+                 "FROM RhsExameAgendado ");
 }
 
 const com::ClassDescription<classExameAgendado>& classExameAgendado::Description() {
@@ -164,27 +176,26 @@ const com::ClassDescription<classExameAgendado>& classExameAgendado::Description
   static const com::ClassDescription<C> d{
       "Quorvel.classExameAgendado",
       {
-          com::Method<&C::CarExameAgendado>("CarExameAgendado",
-                                            {"ConnRH", "DescErr", "vlArray", "pkCodExameAgendado",
-                                             "pkCodFuncionario", "pnNome", "pkCodTipoExame", "pnStatus",
-                                             "pnLocalConsulta", "pnMedico"}),
-          com::Method<&C::BusExameAgendado>("BusExameAgendado",
-                                            {"ConnRH", "DescErr", "pkCodExameAgendado", "pkCodFuncionario",
-                                             "pnNome", "pkCodTipoExame", "pnDescrTipoExame", "pnStatus", "pnData",
-                                             "pnHora", "pnLocalConsulta", "pnMedico", "pnNrRegMedico"}),
+          com::Method<&C::CarExameAgendado>(
+              "CarExameAgendado", {"ConnRH", "DescErr", "vlArray", "pkCodExameAgendado", "pkCodFuncionario", "pnNome",
+                                   "pkCodTipoExame", "pnStatus", "pnLocalConsulta", "pnMedico"}),
+          com::Method<&C::BusExameAgendado>(
+              "BusExameAgendado",
+              {"ConnRH", "DescErr", "pkCodExameAgendado", "pkCodFuncionario", "pnNome", "pkCodTipoExame",
+               "pnDescrTipoExame", "pnStatus", "pnData", "pnHora", "pnLocalConsulta", "pnMedico", "pnNrRegMedico"}),
           com::Method<&C::CarComboLocalConsulta>("CarComboLocalConsulta", {"ConnRH", "DescErr", "vlArray"}),
           com::Method<&C::CarComboMedico>("CarComboMedico", {"ConnRH", "DescErr", "vlArray"}),
           com::Method<&C::CarComboNrRegMedico>("CarComboNrRegMedico", {"ConnRH", "DescErr", "vlArray"}),
-          com::Method<&C::AltExameAgendado>("AltExameAgendado",
-                                            {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodExameAgendado",
-                                             "pkCodFuncionario", "pkCodTipoExame", "pnStatus", "pnData", "pnHora",
-                                             "pnLocalConsulta", "pnMedico", "pnNrRegMedico"}),
+          com::Method<&C::AltExameAgendado>(
+              "AltExameAgendado",
+              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodExameAgendado", "pkCodFuncionario", "pkCodTipoExame",
+               "pnStatus", "pnData", "pnHora", "pnLocalConsulta", "pnMedico", "pnNrRegMedico"}),
           com::Method<&C::ExcExameAgendado>("ExcExameAgendado",
                                             {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodExameAgendado"}),
-          com::Method<&C::IncExameAgendado>("IncExameAgendado",
-                                            {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodExameAgendado",
-                                             "pkCodFuncionario", "pkCodTipoExame", "pnStatus", "pnData", "pnHora",
-                                             "pnLocalConsulta", "pnMedico", "pnNrRegMedico"}),
+          com::Method<&C::IncExameAgendado>(
+              "IncExameAgendado",
+              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodExameAgendado", "pkCodFuncionario", "pkCodTipoExame",
+               "pnStatus", "pnData", "pnHora", "pnLocalConsulta", "pnMedico", "pnNrRegMedico"}),
       }};
   return d;
 }

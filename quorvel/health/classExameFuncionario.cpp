@@ -82,9 +82,18 @@ void classExameFuncionario::CarExameFuncionario(ado::Connection& ConnRH, std::st
                                                 Variant& pkCodTipoExame, Variant& pnDescrTipoExame,
                                                 Variant& pnPeriodico, Variant& pnDemissional, Variant& pnAnos,
                                                 Variant& pnMeses, Variant& pnDias, ado::Connection& conn) {
-  static constexpr Column kColumns[] = {
-      {"CodExameFuncionario"}, {"CodFuncionario"}, {"Nome"},      {"NomeFil"}, {"NomeCompletoCa", "CodCa"}, {"CodTipoExame"},
-      {"DescrTipoExame"},      {"Periodico"},      {"Demissional"}, {"Anos"},  {"Meses"},          {"Dias"}};
+  static constexpr Column kColumns[] = {{"CodExameFuncionario"},
+                                        {"CodFuncionario"},
+                                        {"Nome"},
+                                        {"NomeFil"},
+                                        {"NomeCompletoCa", "CodCa"},
+                                        {"CodTipoExame"},
+                                        {"DescrTipoExame"},
+                                        {"Periodico"},
+                                        {"Demissional"},
+                                        {"Anos"},
+                                        {"Meses"},
+                                        {"Dias"}};
   Trapped(DescErr, [&] {
     sql::Filter where;
     where.Add(pkCodExameFuncionario, " CodExameFuncionario LIKE ", sql::Text);
@@ -108,7 +117,8 @@ void classExameFuncionario::CarExameFuncionario(ado::Connection& ConnRH, std::st
         "FROM (((( RhsExameFuncionario "
         "LEFT JOIN RhsTipoExameMedico ON RhsTipoExameMedico.CodTipoExame = RhsExameFuncionario.CodTipoExame) " +
         employee + " RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsExameFuncionario.CodFuncionario) " +
-        person + " RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
+        person +
+        " RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
         "LEFT JOIN RhsFilial ON RhsFilial.CodFilial = RhsDadosFuncionario.CodFilial) " +
         where.Clause() + " ORDER BY DescrTipoExame";
     fAjustaSql(ConnRH, statement);
@@ -132,7 +142,8 @@ void classExameFuncionario::BusExameFuncionario(ado::Connection& ConnRH, std::st
         "LEFT JOIN RhsTipoExameMedico ON RhsTipoExameMedico.CodTipoExame = RhsExameFuncionario.CodTipoExame) "
         "LEFT JOIN RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsExameFuncionario.CodFuncionario) "
         "LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
-        "WHERE RhsExameFuncionario.CodExameFuncionario = " + sql::Number(pkCodExameFuncionario));
+        "WHERE RhsExameFuncionario.CodExameFuncionario = " +
+            sql::Number(pkCodExameFuncionario));
     Copy(*rs, "CodExameFuncionario", pkCodExameFuncionario);
     Copy(*rs, "CodFuncionario", pkCodFuncionario);
     Copy(*rs, "CodIndividual", pkCodIndividual);
@@ -165,7 +176,9 @@ void classExameFuncionario::ExcExameFuncionario(ado::Connection& ConnRH, std::st
                                                 std::string&, std::int32_t& pkCodExameFuncionario) {
   Trapped(DescErr, [&] {
     Execute(ConnRH,
-            "DELETE FROM RhsExameFuncionario " "WHERE CodExameFuncionario = " + sql::Number(pkCodExameFuncionario));
+            "DELETE FROM RhsExameFuncionario "
+            "WHERE CodExameFuncionario = " +
+                sql::Number(pkCodExameFuncionario));
   });
 }
 
@@ -174,15 +187,19 @@ void classExameFuncionario::IncExameFuncionario(ado::Connection& ConnRH, std::st
                                                 std::int32_t& pkCodFuncionario, std::int32_t& pkCodTipoExame,
                                                 std::string& pnPeriodico, std::string& pnDemissional,
                                                 std::int32_t& pnAnos, std::int32_t& pnMeses, std::int32_t& pnDias) {
-  InsertTrapped(ConnRH, DescErr, pkCodExameFuncionario, {"RhsExameFuncionario", "CodExameFuncionario"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsExameFuncionario", Columns(key, pkCodFuncionario, pkCodTipoExame, pnPeriodico,
-                                                               pnDemissional, pnAnos, pnMeses, pnDias)));
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodExameFuncionario, {"RhsExameFuncionario", "CodExameFuncionario"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsExameFuncionario", Columns(key, pkCodFuncionario, pkCodTipoExame, pnPeriodico,
+                                                                   pnDemissional, pnAnos, pnMeses, pnDias)));
+      });
 }
 
 std::optional<std::int32_t> classExameFuncionario::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodExameFuncionario) AS MaxCod " "FROM RhsExameFuncionario");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodExameFuncionario) AS MaxCod "
+                 "FROM RhsExameFuncionario");
 }
 
 const com::ClassDescription<classExameFuncionario>& classExameFuncionario::Description() {
@@ -191,10 +208,9 @@ const com::ClassDescription<classExameFuncionario>& classExameFuncionario::Descr
       "Quorvel.classExameFuncionario",
       {
           com::Method<&C::CarExameFuncionario>(
-              "CarExameFuncionario",
-              {"ConnRH", "DescErr", "vlArray", "pkCodExameFuncionario", "pkCodFuncionario", "pkCodIndividual",
-               "pnNome", "pkCodFilial", "pkCodTipoExame", "pnDescrTipoExame", "pnPeriodico", "pnDemissional",
-               "pnAnos", "pnMeses", "pnDias", "conn"}),
+              "CarExameFuncionario", {"ConnRH", "DescErr", "vlArray", "pkCodExameFuncionario", "pkCodFuncionario",
+                                      "pkCodIndividual", "pnNome", "pkCodFilial", "pkCodTipoExame", "pnDescrTipoExame",
+                                      "pnPeriodico", "pnDemissional", "pnAnos", "pnMeses", "pnDias", "conn"}),
           com::Method<&C::BusExameFuncionario>(
               "BusExameFuncionario",
               {"ConnRH", "DescErr", "pkCodExameFuncionario", "pkCodFuncionario", "pkCodIndividual", "pnNome",
@@ -203,8 +219,8 @@ const com::ClassDescription<classExameFuncionario>& classExameFuncionario::Descr
               "AltExameFuncionario",
               {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodExameFuncionario", "pkCodFuncionario",
                "pkCodTipoExame", "pnPeriodico", "pnDemissional", "pnAnos", "pnMeses", "pnDias"}),
-          com::Method<&C::ExcExameFuncionario>(
-              "ExcExameFuncionario", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodExameFuncionario"}),
+          com::Method<&C::ExcExameFuncionario>("ExcExameFuncionario",
+                                               {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodExameFuncionario"}),
           com::Method<&C::IncExameFuncionario>(
               "IncExameFuncionario",
               {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodExameFuncionario", "pkCodFuncionario",

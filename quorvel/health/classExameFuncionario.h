@@ -30,18 +30,16 @@ class classExameFuncionario {
                            std::int32_t& pkCodTipoExame, std::string& pnDescrTipoExame, std::string& pnPeriodico,
                            std::string& pnDemissional, std::int32_t& pnAnos, std::int32_t& pnMeses,
                            std::int32_t& pnDias);
-  void AltExameFuncionario(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
-                           std::string& SourceMachine, std::int32_t& pkCodExameFuncionario,
-                           std::int32_t& pkCodFuncionario, std::int32_t& pkCodTipoExame, std::string& pnPeriodico,
-                           std::string& pnDemissional, std::int32_t& pnAnos, std::int32_t& pnMeses,
-                           std::int32_t& pnDias);
-  void ExcExameFuncionario(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
-                           std::string& SourceMachine, std::int32_t& pkCodExameFuncionario);
-  void IncExameFuncionario(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
-                           std::string& SourceMachine, std::int32_t& pkCodExameFuncionario,
-                           std::int32_t& pkCodFuncionario, std::int32_t& pkCodTipoExame, std::string& pnPeriodico,
-                           std::string& pnDemissional, std::int32_t& pnAnos, std::int32_t& pnMeses,
-                           std::int32_t& pnDias);
+  void AltExameFuncionario(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
+                           std::int32_t& pkCodExameFuncionario, std::int32_t& pkCodFuncionario,
+                           std::int32_t& pkCodTipoExame, std::string& pnPeriodico, std::string& pnDemissional,
+                           std::int32_t& pnAnos, std::int32_t& pnMeses, std::int32_t& pnDias);
+  void ExcExameFuncionario(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
+                           std::int32_t& pkCodExameFuncionario);
+  void IncExameFuncionario(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
+                           std::int32_t& pkCodExameFuncionario, std::int32_t& pkCodFuncionario,
+                           std::int32_t& pkCodTipoExame, std::string& pnPeriodico, std::string& pnDemissional,
+                           std::int32_t& pnAnos, std::int32_t& pnMeses, std::int32_t& pnDias);
 
   static const com::ClassDescription<classExameFuncionario>& Description();
 

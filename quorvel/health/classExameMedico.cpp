@@ -36,25 +36,25 @@ sql::ColumnTable Columns(std::int32_t key, std::int32_t pkCodFuncionario, std::i
 
 }  // namespace
 
-void classExameMedico::BusExameMedico(ado::Connection& ConnRH, std::string& DescErr,
-                                      std::int32_t& pkCodRegExameMedico, std::int32_t& pkCodFuncionario,
-                                      std::string& pnNome, std::int32_t& pkCodTipoExame,
+void classExameMedico::BusExameMedico(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodRegExameMedico,
+                                      std::int32_t& pkCodFuncionario, std::string& pnNome, std::int32_t& pkCodTipoExame,
                                       std::string& pnDescrTipoExame, automation::Date& pnDataExame,
                                       std::string& pnAptoFuncao, std::string& pnRiscosOcupacionais,
                                       std::string& pnExamesComplementares, std::string& pnMedicoResponsavel,
                                       std::int32_t& pnNrRegistroMedico, std::int32_t& pkCodConselho,
                                       std::string& pnSiglaConselho, float& pnDiasPerdidos) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(
-        ConnRH,
-        "SELECT RhsExameMedico.*, RhsDadosPessoais.Nome, "
-        "RhsTipoExameMedico.DescrTipoExame, RhsConselho.SiglaConselho "
-        "FROM (((( RhsExameMedico "
-        "LEFT JOIN RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsExameMedico.CodFuncionario) "
-        "LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
-        "LEFT JOIN RhsTipoExameMedico ON RhsTipoExameMedico.CodTipoExame = RhsExameMedico.CodTipoExame) "
-        "LEFT JOIN RhsConselho ON RhsConselho.CodConselho = RhsExameMedico.CodConselho) "
-        "WHERE CodRegExameMedico = " + sql::Number(pkCodRegExameMedico));
+    RecordsetPtr rs =
+        Open(ConnRH,
+             "SELECT RhsExameMedico.*, RhsDadosPessoais.Nome, "
+             "RhsTipoExameMedico.DescrTipoExame, RhsConselho.SiglaConselho "
+             "FROM (((( RhsExameMedico "
+             "LEFT JOIN RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsExameMedico.CodFuncionario) "
+             "LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
+             "LEFT JOIN RhsTipoExameMedico ON RhsTipoExameMedico.CodTipoExame = RhsExameMedico.CodTipoExame) "
+             "LEFT JOIN RhsConselho ON RhsConselho.CodConselho = RhsExameMedico.CodConselho) "
+             "WHERE CodRegExameMedico = " +
+                 sql::Number(pkCodRegExameMedico));
     Copy(*rs, "CodRegExameMedico", pkCodRegExameMedico);
     Copy(*rs, "CodFuncionario", pkCodFuncionario);
     Copy(*rs, "Nome", pnNome);
@@ -76,7 +76,10 @@ void classExameMedico::BusExameMedico(ado::Connection& ConnRH, std::string& Desc
 void classExameMedico::ExcExameMedico(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                                       std::int32_t& pkCodRegExameMedico) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsExameMedico " "WHERE CodRegExameMedico = " + sql::Number(pkCodRegExameMedico));
+    Execute(ConnRH,
+            "DELETE FROM RhsExameMedico "
+            "WHERE CodRegExameMedico = " +
+                sql::Number(pkCodRegExameMedico));
   });
 }
 
@@ -113,12 +116,11 @@ void classExameMedico::AltExameMedico(ado::Connection& ConnRH, std::string& Desc
                                       std::int32_t& pnNrRegistroMedico, std::int32_t& pkCodConselho,
                                       float& pnDiasPerdidos) {
   Trapped(DescErr, [&] {
-    std::string statement = sql::Update("RhsExameMedico",
-                                        Columns(pkCodRegExameMedico, pkCodFuncionario, pkCodTipoExame, pnDataExame,
-                                                pnAptoFuncao, pnRiscosOcupacionais, pnExamesComplementares,
-                                                pnMedicoResponsavel, pnNrRegistroMedico, pkCodConselho,
-                                                pnDiasPerdidos),
-                                        "WHERE CodRegExameMedico = " + sql::Number(pkCodRegExameMedico));
+    std::string statement = sql::Update(
+        "RhsExameMedico",
+        Columns(pkCodRegExameMedico, pkCodFuncionario, pkCodTipoExame, pnDataExame, pnAptoFuncao, pnRiscosOcupacionais,
+                pnExamesComplementares, pnMedicoResponsavel, pnNrRegistroMedico, pkCodConselho, pnDiasPerdidos),
+        "WHERE CodRegExameMedico = " + sql::Number(pkCodRegExameMedico));
     fAjustaSql(ConnRH, statement);
     Execute(ConnRH, statement);
   });
@@ -131,20 +133,24 @@ void classExameMedico::IncExameMedico(ado::Connection& ConnRH, std::string& Desc
                                       std::string& pnExamesComplementares, std::string& pnMedicoResponsavel,
                                       std::int32_t& pnNrRegistroMedico, std::int32_t& pkCodConselho,
                                       float& pnDiasPerdidos) {
-  InsertTrapped(ConnRH, DescErr, pkCodRegExameMedico, {"RhsExameMedico", "CodRegExameMedico"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    std::string statement = sql::Insert("RhsExameMedico",
-                                        Columns(key, pkCodFuncionario, pkCodTipoExame, pnDataExame, pnAptoFuncao,
-                                                pnRiscosOcupacionais, pnExamesComplementares, pnMedicoResponsavel,
-                                                pnNrRegistroMedico, pkCodConselho, pnDiasPerdidos),
-                                        {.values = " ) "});
-    fAjustaSql(ConnRH, statement);
-    Execute(ConnRH, statement);
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodRegExameMedico, {"RhsExameMedico", "CodRegExameMedico"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        std::string statement = sql::Insert(
+            "RhsExameMedico",
+            Columns(key, pkCodFuncionario, pkCodTipoExame, pnDataExame, pnAptoFuncao, pnRiscosOcupacionais,
+                    pnExamesComplementares, pnMedicoResponsavel, pnNrRegistroMedico, pkCodConselho, pnDiasPerdidos),
+            {.values = " ) "});
+        fAjustaSql(ConnRH, statement);
+        Execute(ConnRH, statement);
+      });
 }
 
 std::optional<std::int32_t> classExameMedico::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodRegExameMedico) AS MaxCod " "FROM RhsExameMedico");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodRegExameMedico) AS MaxCod "
+                 "FROM RhsExameMedico");
 }
 
 const com::ClassDescription<classExameMedico>& classExameMedico::Description() {
@@ -159,10 +165,9 @@ const com::ClassDescription<classExameMedico>& classExameMedico::Description() {
                "pnMedicoResponsavel", "pnNrRegistroMedico", "pkCodConselho", "pnSiglaConselho", "pnDiasPerdidos"}),
           com::Method<&C::ExcExameMedico>("ExcExameMedico",
                                           {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegExameMedico"}),
-          com::Method<&C::CarExameMedico>("CarExameMedico",
-                                          {"ConnRH", "DescErr", "vlArray", "pkCodFuncionario", "pkCodTipoExame",
-                                           "pnDataExame", "pnAptoFuncao", "pnNrRegistroMedico", "pkCodConselho",
-                                           "pnDiasPerdidos"}),
+          com::Method<&C::CarExameMedico>(
+              "CarExameMedico", {"ConnRH", "DescErr", "vlArray", "pkCodFuncionario", "pkCodTipoExame", "pnDataExame",
+                                 "pnAptoFuncao", "pnNrRegistroMedico", "pkCodConselho", "pnDiasPerdidos"}),
           com::Method<&C::AltExameMedico>(
               "AltExameMedico",
               {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegExameMedico", "pkCodFuncionario",

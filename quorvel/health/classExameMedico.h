@@ -21,8 +21,8 @@ class classExameMedico {
                       std::int32_t& pkCodFuncionario, std::string& pnNome, std::int32_t& pkCodTipoExame,
                       std::string& pnDescrTipoExame, automation::Date& pnDataExame, std::string& pnAptoFuncao,
                       std::string& pnRiscosOcupacionais, std::string& pnExamesComplementares,
-                      std::string& pnMedicoResponsavel, std::int32_t& pnNrRegistroMedico,
-                      std::int32_t& pkCodConselho, std::string& pnSiglaConselho, float& pnDiasPerdidos);
+                      std::string& pnMedicoResponsavel, std::int32_t& pnNrRegistroMedico, std::int32_t& pkCodConselho,
+                      std::string& pnSiglaConselho, float& pnDiasPerdidos);
   void ExcExameMedico(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
                       std::int32_t& pkCodRegExameMedico);
   void CarExameMedico(ado::Connection& ConnRH, std::string& DescErr, automation::Variant& vlArray,
@@ -31,17 +31,15 @@ class classExameMedico {
                       automation::Variant& pnNrRegistroMedico, automation::Variant& pkCodConselho,
                       automation::Variant& pnDiasPerdidos);
   void AltExameMedico(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
-                      std::int32_t& pkCodRegExameMedico, std::int32_t& pkCodFuncionario,
-                      std::int32_t& pkCodTipoExame, automation::Date& pnDataExame, std::string& pnAptoFuncao,
-                      std::string& pnRiscosOcupacionais, std::string& pnExamesComplementares,
-                      std::string& pnMedicoResponsavel, std::int32_t& pnNrRegistroMedico,
-                      std::int32_t& pkCodConselho, float& pnDiasPerdidos);
+                      std::int32_t& pkCodRegExameMedico, std::int32_t& pkCodFuncionario, std::int32_t& pkCodTipoExame,
+                      automation::Date& pnDataExame, std::string& pnAptoFuncao, std::string& pnRiscosOcupacionais,
+                      std::string& pnExamesComplementares, std::string& pnMedicoResponsavel,
+                      std::int32_t& pnNrRegistroMedico, std::int32_t& pkCodConselho, float& pnDiasPerdidos);
   void IncExameMedico(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
-                      std::int32_t& pkCodRegExameMedico, std::int32_t& pkCodFuncionario,
-                      std::int32_t& pkCodTipoExame, automation::Date& pnDataExame, std::string& pnAptoFuncao,
-                      std::string& pnRiscosOcupacionais, std::string& pnExamesComplementares,
-                      std::string& pnMedicoResponsavel, std::int32_t& pnNrRegistroMedico,
-                      std::int32_t& pkCodConselho, float& pnDiasPerdidos);
+                      std::int32_t& pkCodRegExameMedico, std::int32_t& pkCodFuncionario, std::int32_t& pkCodTipoExame,
+                      automation::Date& pnDataExame, std::string& pnAptoFuncao, std::string& pnRiscosOcupacionais,
+                      std::string& pnExamesComplementares, std::string& pnMedicoResponsavel,
+                      std::int32_t& pnNrRegistroMedico, std::int32_t& pkCodConselho, float& pnDiasPerdidos);
 
   static const com::ClassDescription<classExameMedico>& Description();
 

@@ -49,9 +49,9 @@ void classExamePerfilCargo::CarExamePerfilCargo(ado::Connection& ConnRH, std::st
 }
 
 void classExamePerfilCargo::BusExamePerfilCargo(ado::Connection& ConnRH, std::string& DescErr,
-                                                std::int32_t& pkCodRegExamePerfil,
-                                                std::int32_t& pkCodRegPerfilCargo, std::int32_t& pkCodTipoExame,
-                                                std::string& pnDescrTipoExame, std::string& pnObrigatoriedade) {
+                                                std::int32_t& pkCodRegExamePerfil, std::int32_t& pkCodRegPerfilCargo,
+                                                std::int32_t& pkCodTipoExame, std::string& pnDescrTipoExame,
+                                                std::string& pnObrigatoriedade) {
   Trapped(DescErr, [&] {
     RecordsetPtr rs =
         Open(ConnRH, std::string(kSelect) + "WHERE CodRegExamePerfil = " + sql::Number(pkCodRegExamePerfil));
@@ -67,8 +67,10 @@ void classExamePerfilCargo::BusExamePerfilCargo(ado::Connection& ConnRH, std::st
 void classExamePerfilCargo::ExcExamePerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string&,
                                                 std::string&, std::int32_t& pkCodRegExamePerfil) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsExamePerfilCargo "
-                    "WHERE CodRegExamePerfil = " + sql::Number(pkCodRegExamePerfil));
+    Execute(ConnRH,
+            "DELETE FROM RhsExamePerfilCargo "
+            "WHERE CodRegExamePerfil = " +
+                sql::Number(pkCodRegExamePerfil));
   });
 }
 
@@ -87,15 +89,19 @@ void classExamePerfilCargo::IncExamePerfilCargo(ado::Connection& ConnRH, std::st
                                                 std::string&, std::int32_t& pkCodRegExamePerfil,
                                                 std::int32_t& pkCodRegPerfilCargo, std::int32_t& pkCodTipoExame,
                                                 std::string& pnObrigatoriedade) {
-  InsertTrapped(ConnRH, DescErr, pkCodRegExamePerfil, {"RhsExamePerfilCargo", "CodRegExamePerfil"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsExamePerfilCargo", Columns(key, pkCodRegPerfilCargo, pkCodTipoExame,
-                                                               pnObrigatoriedade)));
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodRegExamePerfil, {"RhsExamePerfilCargo", "CodRegExamePerfil"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsExamePerfilCargo",
+                                    Columns(key, pkCodRegPerfilCargo, pkCodTipoExame, pnObrigatoriedade)));
+      });
 }
 
 std::optional<std::int32_t> classExamePerfilCargo::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodRegExamePerfil) AS MaxCod " "FROM RhsExamePerfilCargo");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodRegExamePerfil) AS MaxCod "
+                 "FROM RhsExamePerfilCargo");
 }
 
 const com::ClassDescription<classExamePerfilCargo>& classExamePerfilCargo::Description() {
@@ -103,22 +109,20 @@ const com::ClassDescription<classExamePerfilCargo>& classExamePerfilCargo::Descr
   static const com::ClassDescription<C> d{
       "Quorvel.classExamePerfilCargo",
       {
-          com::Method<&C::CarExamePerfilCargo>("CarExamePerfilCargo",
-                                               {"ConnRH", "DescErr", "vlArray", "pkCodRegPerfilCargo",
-                                                "pkCodTipoExame", "pnObrigatoriedade"}),
+          com::Method<&C::CarExamePerfilCargo>(
+              "CarExamePerfilCargo",
+              {"ConnRH", "DescErr", "vlArray", "pkCodRegPerfilCargo", "pkCodTipoExame", "pnObrigatoriedade"}),
           com::Method<&C::BusExamePerfilCargo>("BusExamePerfilCargo",
                                                {"ConnRH", "DescErr", "pkCodRegExamePerfil", "pkCodRegPerfilCargo",
                                                 "pkCodTipoExame", "pnDescrTipoExame", "pnObrigatoriedade"}),
-          com::Method<&C::ExcExamePerfilCargo>("ExcExamePerfilCargo", {"ConnRH", "DescErr", "User",
-                                                                       "SourceMachine", "pkCodRegExamePerfil"}),
+          com::Method<&C::ExcExamePerfilCargo>("ExcExamePerfilCargo",
+                                               {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegExamePerfil"}),
           com::Method<&C::AltExamePerfilCargo>("AltExamePerfilCargo",
-                                               {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                "pkCodRegExamePerfil", "pkCodRegPerfilCargo", "pkCodTipoExame",
-                                                "pnObrigatoriedade"}),
+                                               {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegExamePerfil",
+                                                "pkCodRegPerfilCargo", "pkCodTipoExame", "pnObrigatoriedade"}),
           com::Method<&C::IncExamePerfilCargo>("IncExamePerfilCargo",
-                                               {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                "pkCodRegExamePerfil", "pkCodRegPerfilCargo", "pkCodTipoExame",
-                                                "pnObrigatoriedade"}),
+                                               {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegExamePerfil",
+                                                "pkCodRegPerfilCargo", "pkCodTipoExame", "pnObrigatoriedade"}),
       }};
   return d;
 }

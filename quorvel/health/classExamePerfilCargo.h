@@ -22,16 +22,14 @@ class classExamePerfilCargo {
   void BusExamePerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodRegExamePerfil,
                            std::int32_t& pkCodRegPerfilCargo, std::int32_t& pkCodTipoExame,
                            std::string& pnDescrTipoExame, std::string& pnObrigatoriedade);
-  void ExcExamePerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
-                           std::string& SourceMachine, std::int32_t& pkCodRegExamePerfil);
-  void AltExamePerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
-                           std::string& SourceMachine, std::int32_t& pkCodRegExamePerfil,
-                           std::int32_t& pkCodRegPerfilCargo, std::int32_t& pkCodTipoExame,
-                           std::string& pnObrigatoriedade);
-  void IncExamePerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
-                           std::string& SourceMachine, std::int32_t& pkCodRegExamePerfil,
-                           std::int32_t& pkCodRegPerfilCargo, std::int32_t& pkCodTipoExame,
-                           std::string& pnObrigatoriedade);
+  void ExcExamePerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
+                           std::int32_t& pkCodRegExamePerfil);
+  void AltExamePerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
+                           std::int32_t& pkCodRegExamePerfil, std::int32_t& pkCodRegPerfilCargo,
+                           std::int32_t& pkCodTipoExame, std::string& pnObrigatoriedade);
+  void IncExamePerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
+                           std::int32_t& pkCodRegExamePerfil, std::int32_t& pkCodRegPerfilCargo,
+                           std::int32_t& pkCodTipoExame, std::string& pnObrigatoriedade);
 
   static const com::ClassDescription<classExamePerfilCargo>& Description();
 

@@ -15,9 +15,9 @@ using automation::Variant;
 namespace {
 
 // The columns of RhsPerfilCargo in table order, under `key`.
-sql::ColumnTable Columns(std::int32_t key, std::int32_t pkCodFilial, std::int32_t pkCodCargo,
-                         const Variant& pnIdadeMin, const Variant& pnIdadeMax, const std::string& pnSexo,
-                         std::int32_t pnCodGrauInstrMin, std::uint8_t pnExperMinAnos, std::uint8_t pnExperMinMeses) {
+sql::ColumnTable Columns(std::int32_t key, std::int32_t pkCodFilial, std::int32_t pkCodCargo, const Variant& pnIdadeMin,
+                         const Variant& pnIdadeMax, const std::string& pnSexo, std::int32_t pnCodGrauInstrMin,
+                         std::uint8_t pnExperMinAnos, std::uint8_t pnExperMinMeses) {
   using sql::kBlank;
   return {{"CodRegPerfilCargo", sql::Number(key), kBlank, sql::kInsertOnly},
           {"CodFilial", sql::Number(pkCodFilial), kBlank},
@@ -40,32 +40,35 @@ void classPerfilCargo::CarPerfilCargo(ado::Connection& ConnRH, std::string& Desc
     where.Add(pkCodRegPerfilCargo, " CodRegPerfilCargo LIKE ", sql::Text);
     where.Add(pnNomeFil, "UPPER(NomeFil)LIKE ", sql::UpperText);
     where.Add(pnNomeCargo, "UPPER(NomeCargo) LIKE ", sql::UpperText);
-    std::string statement = "SELECT RhsPerfilCargo.CodRegPerfilCargo, RhsFilial.NomeFil, "
-                            "RhsCargo.NomeCargo "
-                            "FROM (( RhsPerfilCargo "
-                            "LEFT JOIN RhsFilial ON RhsFilial.CodFilial = RhsPerfilCargo.CodFilial) "
-                            "LEFT JOIN RhsCargo ON RhsCargo.CodCargo = RhsPerfilCargo.CodCargo) " +
-                            where.Clause() + " ORDER BY RhsFilial.NomeFil, RhsCargo.NomeCargo";
+    std::string statement =
+        "SELECT RhsPerfilCargo.CodRegPerfilCargo, RhsFilial.NomeFil, "
+        "RhsCargo.NomeCargo "
+        "FROM (( RhsPerfilCargo "
+        "LEFT JOIN RhsFilial ON RhsFilial.CodFilial = RhsPerfilCargo.CodFilial) "
+        "LEFT JOIN RhsCargo ON RhsCargo.CodCargo = RhsPerfilCargo.CodCargo) " +
+        where.Clause() + " ORDER BY RhsFilial.NomeFil, RhsCargo.NomeCargo";
     fAjustaSql(ConnRH, statement);
     LoadList(ConnRH, statement, vlArray, kColumns);
   });
 }
 
-void classPerfilCargo::BusPerfilCargo(ado::Connection& ConnRH, std::string& DescErr,
-                                      std::int32_t& pkCodRegPerfilCargo, std::int32_t& pkCodFilial,
-                                      std::string& pnNomeFil, std::int32_t& pkCodCargo, std::string& pnNomeCargo,
-                                      Variant& pnIdadeMin, Variant& pnIdadeMax, std::string& pnSexo,
-                                      std::int32_t& pkCodGrauInstrMin, std::string& pnGrauInstrucao,
-                                      std::uint8_t& pnExperMinAnos, std::uint8_t& pnExperMinMeses) {
+void classPerfilCargo::BusPerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodRegPerfilCargo,
+                                      std::int32_t& pkCodFilial, std::string& pnNomeFil, std::int32_t& pkCodCargo,
+                                      std::string& pnNomeCargo, Variant& pnIdadeMin, Variant& pnIdadeMax,
+                                      std::string& pnSexo, std::int32_t& pkCodGrauInstrMin,
+                                      std::string& pnGrauInstrucao, std::uint8_t& pnExperMinAnos,
+                                      std::uint8_t& pnExperMinMeses) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT RhsPerfilCargo.*, CG.Nome, RhsCargo.NomeCargo, "
-                                   "RhsGrauInstrucao.GrauInstrucao "
-                                   "FROM ((( RhsPerfilCargo "
-                                   "LEFT JOIN CadGeral CG ON CG.CodGeral = RhsPerfilCargo.CodFilial) "
-                                   "LEFT JOIN RhsCargo ON RhsCargo.CodCargo = RhsPerfilCargo.CodCargo) "
-                                   "LEFT JOIN RhsGrauInstrucao ON "
-                                   "RhsGrauInstrucao.CodGrauInstrucao = RhsPerfilCargo.CodGrauInstrMin) "
-                                   "WHERE CodRegPerfilCargo = " + sql::Number(pkCodRegPerfilCargo));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT RhsPerfilCargo.*, CG.Nome, RhsCargo.NomeCargo, "
+                           "RhsGrauInstrucao.GrauInstrucao "
+                           "FROM ((( RhsPerfilCargo "
+                           "LEFT JOIN CadGeral CG ON CG.CodGeral = RhsPerfilCargo.CodFilial) "
+                           "LEFT JOIN RhsCargo ON RhsCargo.CodCargo = RhsPerfilCargo.CodCargo) "
+                           "LEFT JOIN RhsGrauInstrucao ON "
+                           "RhsGrauInstrucao.CodGrauInstrucao = RhsPerfilCargo.CodGrauInstrMin) "
+                           "WHERE CodRegPerfilCargo = " +
+                               sql::Number(pkCodRegPerfilCargo));
     Copy(*rs, "CodRegPerfilCargo", pkCodRegPerfilCargo);
     Copy(*rs, "CodFilial", pkCodFilial);
     Copy(*rs, "Nome", pnNomeFil);
@@ -85,7 +88,10 @@ void classPerfilCargo::BusPerfilCargo(ado::Connection& ConnRH, std::string& Desc
 void classPerfilCargo::ExcPerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                                       std::int32_t& pkCodRegPerfilCargo) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsPerfilCargo " "WHERE CodRegPerfilCargo = " + sql::Number(pkCodRegPerfilCargo));
+    Execute(ConnRH,
+            "DELETE FROM RhsPerfilCargo "
+            "WHERE CodRegPerfilCargo = " +
+                sql::Number(pkCodRegPerfilCargo));
   });
 }
 
@@ -107,16 +113,20 @@ void classPerfilCargo::IncPerfilCargo(ado::Connection& ConnRH, std::string& Desc
                                       std::int32_t& pkCodCargo, Variant& pnIdadeMin, Variant& pnIdadeMax,
                                       std::string& pnSexo, std::int32_t& pnCodGrauInstrMin,
                                       std::uint8_t& pnExperMinAnos, std::uint8_t& pnExperMinMeses) {
-  InsertTrapped(ConnRH, DescErr, pkCodRegPerfilCargo, {"RhsPerfilCargo", "CodRegPerfilCargo"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsPerfilCargo", Columns(key, pkCodFilial, pkCodCargo, pnIdadeMin, pnIdadeMax,
-                                                          pnSexo, pnCodGrauInstrMin, pnExperMinAnos,
-                                                          pnExperMinMeses)));
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodRegPerfilCargo, {"RhsPerfilCargo", "CodRegPerfilCargo"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH,
+                sql::Insert("RhsPerfilCargo", Columns(key, pkCodFilial, pkCodCargo, pnIdadeMin, pnIdadeMax, pnSexo,
+                                                      pnCodGrauInstrMin, pnExperMinAnos, pnExperMinMeses)));
+      });
 }
 
 std::optional<std::int32_t> classPerfilCargo::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodRegPerfilCargo) AS MaxCod " "FROM RhsPerfilCargo");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodRegPerfilCargo) AS MaxCod "
+                 "FROM RhsPerfilCargo");
 }
 
 const com::ClassDescription<classPerfilCargo>& classPerfilCargo::Description() {
@@ -124,23 +134,22 @@ const com::ClassDescription<classPerfilCargo>& classPerfilCargo::Description() {
   static const com::ClassDescription<C> d{
       "Quorvel.classPerfilCargo",
       {
-          com::Method<&C::CarPerfilCargo>("CarPerfilCargo", {"ConnRH", "DescErr", "vlArray", "pkCodRegPerfilCargo",
-                                                             "pnNomeFil", "pnNomeCargo"}),
-          com::Method<&C::BusPerfilCargo>("BusPerfilCargo",
-                                          {"ConnRH", "DescErr", "pkCodRegPerfilCargo", "pkCodFilial", "pnNomeFil",
-                                           "pkCodCargo", "pnNomeCargo", "pnIdadeMin", "pnIdadeMax", "pnSexo",
-                                           "pkCodGrauInstrMin", "pnGrauInstrucao", "pnExperMinAnos",
-                                           "pnExperMinMeses"}),
+          com::Method<&C::CarPerfilCargo>(
+              "CarPerfilCargo", {"ConnRH", "DescErr", "vlArray", "pkCodRegPerfilCargo", "pnNomeFil", "pnNomeCargo"}),
+          com::Method<&C::BusPerfilCargo>(
+              "BusPerfilCargo", {"ConnRH", "DescErr", "pkCodRegPerfilCargo", "pkCodFilial", "pnNomeFil", "pkCodCargo",
+                                 "pnNomeCargo", "pnIdadeMin", "pnIdadeMax", "pnSexo", "pkCodGrauInstrMin",
+                                 "pnGrauInstrucao", "pnExperMinAnos", "pnExperMinMeses"}),
           com::Method<&C::ExcPerfilCargo>("ExcPerfilCargo",
                                           {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegPerfilCargo"}),
-          com::Method<&C::AltPerfilCargo>("AltPerfilCargo",
-                                          {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegPerfilCargo",
-                                           "pkCodFilial", "pkCodCargo", "pnIdadeMin", "pnIdadeMax", "pnSexo",
-                                           "pnCodGrauInstrMin", "pnExperMinAnos", "pnExperMinMeses"}),
-          com::Method<&C::IncPerfilCargo>("IncPerfilCargo",
-                                          {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegPerfilCargo",
-                                           "pkCodFilial", "pkCodCargo", "pnIdadeMin", "pnIdadeMax", "pnSexo",
-                                           "pnCodGrauInstrMin", "pnExperMinAnos", "pnExperMinMeses"}),
+          com::Method<&C::AltPerfilCargo>(
+              "AltPerfilCargo",
+              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegPerfilCargo", "pkCodFilial", "pkCodCargo",
+               "pnIdadeMin", "pnIdadeMax", "pnSexo", "pnCodGrauInstrMin", "pnExperMinAnos", "pnExperMinMeses"}),
+          com::Method<&C::IncPerfilCargo>(
+              "IncPerfilCargo",
+              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegPerfilCargo", "pkCodFilial", "pkCodCargo",
+               "pnIdadeMin", "pnIdadeMax", "pnSexo", "pnCodGrauInstrMin", "pnExperMinAnos", "pnExperMinMeses"}),
       }};
   return d;
 }

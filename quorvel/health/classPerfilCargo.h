@@ -30,13 +30,11 @@ class classPerfilCargo {
   void AltPerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
                       std::int32_t& pkCodRegPerfilCargo, std::int32_t& pkCodFilial, std::int32_t& pkCodCargo,
                       automation::Variant& pnIdadeMin, automation::Variant& pnIdadeMax, std::string& pnSexo,
-                      std::int32_t& pnCodGrauInstrMin, std::uint8_t& pnExperMinAnos,
-                      std::uint8_t& pnExperMinMeses);
+                      std::int32_t& pnCodGrauInstrMin, std::uint8_t& pnExperMinAnos, std::uint8_t& pnExperMinMeses);
   void IncPerfilCargo(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
                       std::int32_t& pkCodRegPerfilCargo, std::int32_t& pkCodFilial, std::int32_t& pkCodCargo,
                       automation::Variant& pnIdadeMin, automation::Variant& pnIdadeMax, std::string& pnSexo,
-                      std::int32_t& pnCodGrauInstrMin, std::uint8_t& pnExperMinAnos,
-                      std::uint8_t& pnExperMinMeses);
+                      std::int32_t& pnCodGrauInstrMin, std::uint8_t& pnExperMinAnos, std::uint8_t& pnExperMinMeses);
 
   static const com::ClassDescription<classPerfilCargo>& Description();
 

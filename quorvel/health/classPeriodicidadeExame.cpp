@@ -29,14 +29,19 @@ sql::ColumnTable Columns(std::int32_t key, std::int32_t pkCodRegExamePerfil, dou
 
 }  // namespace
 
-void classPeriodicidadeExame::CarPeriodicidadeExame(ado::Connection& ConnRH, std::string& DescErr,
-                                                    Variant& vlArray, Variant& pkCodRegPeriodicidade,
-                                                    Variant& pkCodRegExamePerfil, Variant& pkCodTipoExame,
-                                                    Variant& pnDescrTipoExame, Variant& pnIdadeMin, Variant& pnAnos,
-                                                    Variant& pnMeses, Variant& pnDias) {
-  static constexpr Column kColumns[] = {{"CodRegPeriodicidade"}, {"CodTipoExame"}, {"DescrTipoExame"},
-                                        {"NomeFil"},             {"IdadeMin"},     {"Anos"},
-                                        {"Meses"},               {"Dias"}};
+void classPeriodicidadeExame::CarPeriodicidadeExame(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray,
+                                                    Variant& pkCodRegPeriodicidade, Variant& pkCodRegExamePerfil,
+                                                    Variant& pkCodTipoExame, Variant& pnDescrTipoExame,
+                                                    Variant& pnIdadeMin, Variant& pnAnos, Variant& pnMeses,
+                                                    Variant& pnDias) {
+  static constexpr Column kColumns[] = {{"CodRegPeriodicidade"},
+                                        {"CodTipoExame"},
+                                        {"DescrTipoExame"},
+                                        {"NomeFil"},
+                                        {"IdadeMin"},
+                                        {"Anos"},
+                                        {"Meses"},
+                                        {"Dias"}};
   Trapped(DescErr, [&] {
     sql::Filter where;
     where.Add(pkCodRegPeriodicidade, " CodRegPeriodicidade LIKE ", sql::Text);
@@ -69,13 +74,15 @@ void classPeriodicidadeExame::BusPeriodicidadeExame(ado::Connection& ConnRH, std
                                                     double& pnIdadeMin, std::int32_t& pnAnos, std::int32_t& pnMeses,
                                                     std::int32_t& pnDias) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(
-        ConnRH, "SELECT RhsPeriodicidadeExame.*, RhsTipoExameMedico.DescrTipoExame "
-                "FROM (( RhsPeriodicidadeExame "
-                "LEFT JOIN RhsExamePerfilCargo ON RhsExamePerfilCargo.CodRegExamePerfil = "
-                "RhsPeriodicidadeExame.CodRegExamePerfil) "
-                "LEFT JOIN RhsTipoExameMedico ON RhsTipoExameMedico.CodTipoExame = RhsExamePerfilCargo.CodTipoExame) "
-                "WHERE RhsPeriodicidadeExame.CodRegPeriodicidade = " + sql::Number(pkCodRegPeriodicidade));
+    RecordsetPtr rs =
+        Open(ConnRH,
+             "SELECT RhsPeriodicidadeExame.*, RhsTipoExameMedico.DescrTipoExame "
+             "FROM (( RhsPeriodicidadeExame "
+             "LEFT JOIN RhsExamePerfilCargo ON RhsExamePerfilCargo.CodRegExamePerfil = "
+             "RhsPeriodicidadeExame.CodRegExamePerfil) "
+             "LEFT JOIN RhsTipoExameMedico ON RhsTipoExameMedico.CodTipoExame = RhsExamePerfilCargo.CodTipoExame) "
+             "WHERE RhsPeriodicidadeExame.CodRegPeriodicidade = " +
+                 sql::Number(pkCodRegPeriodicidade));
     Copy(*rs, "CodRegPeriodicidade", pkCodRegPeriodicidade);
     Copy(*rs, "CodRegExamePerfil", pkCodRegExamePerfil);
     Copy(*rs, "DescrTipoExame", pnDescrTipoExame);
@@ -90,38 +97,42 @@ void classPeriodicidadeExame::BusPeriodicidadeExame(ado::Connection& ConnRH, std
 void classPeriodicidadeExame::AltPeriodicidadeExame(ado::Connection& ConnRH, std::string& DescErr, std::string&,
                                                     std::string&, std::int32_t& pkCodRegPeriodicidade,
                                                     std::int32_t& pkCodRegExamePerfil, double& pnIdadeMin,
-                                                    std::int32_t& pnAnos, std::int32_t& pnMeses,
-                                                    std::int32_t& pnDias) {
+                                                    std::int32_t& pnAnos, std::int32_t& pnMeses, std::int32_t& pnDias) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, sql::Update("RhsPeriodicidadeExame",
-                                Columns(pkCodRegPeriodicidade, pkCodRegExamePerfil, pnIdadeMin, pnAnos, pnMeses,
-                                        pnDias),
-                                "WHERE CodRegPeriodicidade = " + sql::Number(pkCodRegPeriodicidade)));
+    Execute(ConnRH,
+            sql::Update("RhsPeriodicidadeExame",
+                        Columns(pkCodRegPeriodicidade, pkCodRegExamePerfil, pnIdadeMin, pnAnos, pnMeses, pnDias),
+                        "WHERE CodRegPeriodicidade = " + sql::Number(pkCodRegPeriodicidade)));
   });
 }
 
 void classPeriodicidadeExame::ExcPeriodicidadeExame(ado::Connection& ConnRH, std::string& DescErr, std::string&,
                                                     std::string&, std::int32_t& pkCodRegPeriodicidade) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsPeriodicidadeExame "
-                    "WHERE CodRegPeriodicidade = " + sql::Number(pkCodRegPeriodicidade));
+    Execute(ConnRH,
+            "DELETE FROM RhsPeriodicidadeExame "
+            "WHERE CodRegPeriodicidade = " +
+                sql::Number(pkCodRegPeriodicidade));
   });
 }
 
 void classPeriodicidadeExame::IncPeriodicidadeExame(ado::Connection& ConnRH, std::string& DescErr, std::string&,
                                                     std::string&, std::int32_t& pkCodRegPeriodicidade,
                                                     std::int32_t& pkCodRegExamePerfil, double& pnIdadeMin,
-                                                    std::int32_t& pnAnos, std::int32_t& pnMeses,
-                                                    std::int32_t& pnDias) {
-  InsertTrapped(ConnRH, DescErr, pkCodRegPeriodicidade, {"RhsPeriodicidadeExame", "CodRegPeriodicidade"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsPeriodicidadeExame", Columns(key, pkCodRegExamePerfil, pnIdadeMin, pnAnos,
-                                                                 pnMeses, pnDias)));
-  });
+                                                    std::int32_t& pnAnos, std::int32_t& pnMeses, std::int32_t& pnDias) {
+  InsertTrapped(
+      ConnRH, DescErr, pkCodRegPeriodicidade, {"RhsPeriodicidadeExame", "CodRegPeriodicidade"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsPeriodicidadeExame",
+                                    Columns(key, pkCodRegExamePerfil, pnIdadeMin, pnAnos, pnMeses, pnDias)));
+      });
 }
 
 std::optional<std::int32_t> classPeriodicidadeExame::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodRegPeriodicidade) AS MaxCod " "FROM RhsPeriodicidadeExame");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodRegPeriodicidade) AS MaxCod "
+                 "FROM RhsPeriodicidadeExame");
 }
 
 const com::ClassDescription<classPeriodicidadeExame>& classPeriodicidadeExame::Description() {
@@ -130,20 +141,20 @@ const com::ClassDescription<classPeriodicidadeExame>& classPeriodicidadeExame::D
       "Quorvel.classPeriodicidadeExame",
       {
           com::Method<&C::CarPeriodicidadeExame>(
-              "CarPeriodicidadeExame", {"ConnRH", "DescErr", "vlArray", "pkCodRegPeriodicidade",
-                                        "pkCodRegExamePerfil", "pkCodTipoExame", "pnDescrTipoExame", "pnIdadeMin",
-                                        "pnAnos", "pnMeses", "pnDias"}),
-          com::Method<&C::BusPeriodicidadeExame>(
-              "BusPeriodicidadeExame", {"ConnRH", "DescErr", "pkCodRegPeriodicidade", "pkCodRegExamePerfil",
-                                        "pnDescrTipoExame", "pnIdadeMin", "pnAnos", "pnMeses", "pnDias"}),
-          com::Method<&C::AltPeriodicidadeExame>(
-              "AltPeriodicidadeExame", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegPeriodicidade",
-                                        "pkCodRegExamePerfil", "pnIdadeMin", "pnAnos", "pnMeses", "pnDias"}),
+              "CarPeriodicidadeExame",
+              {"ConnRH", "DescErr", "vlArray", "pkCodRegPeriodicidade", "pkCodRegExamePerfil", "pkCodTipoExame",
+               "pnDescrTipoExame", "pnIdadeMin", "pnAnos", "pnMeses", "pnDias"}),
+          com::Method<&C::BusPeriodicidadeExame>("BusPeriodicidadeExame",
+                                                 {"ConnRH", "DescErr", "pkCodRegPeriodicidade", "pkCodRegExamePerfil",
+                                                  "pnDescrTipoExame", "pnIdadeMin", "pnAnos", "pnMeses", "pnDias"}),
+          com::Method<&C::AltPeriodicidadeExame>("AltPeriodicidadeExame",
+                                                 {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegPeriodicidade",
+                                                  "pkCodRegExamePerfil", "pnIdadeMin", "pnAnos", "pnMeses", "pnDias"}),
           com::Method<&C::ExcPeriodicidadeExame>(
               "ExcPeriodicidadeExame", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegPeriodicidade"}),
-          com::Method<&C::IncPeriodicidadeExame>(
-              "IncPeriodicidadeExame", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegPeriodicidade",
-                                        "pkCodRegExamePerfil", "pnIdadeMin", "pnAnos", "pnMeses", "pnDias"}),
+          com::Method<&C::IncPeriodicidadeExame>("IncPeriodicidadeExame",
+                                                 {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegPeriodicidade",
+                                                  "pkCodRegExamePerfil", "pnIdadeMin", "pnAnos", "pnMeses", "pnDias"}),
       }};
   return d;
 }

@@ -18,8 +18,8 @@ class classPeriodicidadeExame {
   void CarPeriodicidadeExame(ado::Connection& ConnRH, std::string& DescErr, automation::Variant& vlArray,
                              automation::Variant& pkCodRegPeriodicidade, automation::Variant& pkCodRegExamePerfil,
                              automation::Variant& pkCodTipoExame, automation::Variant& pnDescrTipoExame,
-                             automation::Variant& pnIdadeMin, automation::Variant& pnAnos,
-                             automation::Variant& pnMeses, automation::Variant& pnDias);
+                             automation::Variant& pnIdadeMin, automation::Variant& pnAnos, automation::Variant& pnMeses,
+                             automation::Variant& pnDias);
   // Writes the key read back into pkCodRegPeriodicidade.
   void BusPeriodicidadeExame(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodRegPeriodicidade,
                              std::int32_t& pkCodRegExamePerfil, std::string& pnDescrTipoExame, double& pnIdadeMin,

@@ -29,18 +29,23 @@ sql::ColumnTable Columns(std::int32_t key, const std::string& pnDescrTipoExame, 
 void classTipoExameMedico::BusDescrTipoExame(ado::Connection& ConnRH, std::string& DescErr,
                                              std::int32_t& pkCodTipoExame, std::string& pnDescrTipoExame) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT RhsTipoExameMedico.DescrTipoExame "
-                                   "FROM   RhsTipoExameMedico "
-                                   "WHERE  RhsTipoExameMedico.CodTipoExame = " + sql::Number(pkCodTipoExame));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT RhsTipoExameMedico.DescrTipoExame "
+                           "FROM   RhsTipoExameMedico "
+                           "WHERE  RhsTipoExameMedico.CodTipoExame = " +
+                               sql::Number(pkCodTipoExame));
     Copy(*rs, "DescrTipoExame", pnDescrTipoExame);
     rs->Close();
   });
 }
 
-void classTipoExameMedico::ExcTipoExameMedico(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                              std::string&, std::int32_t& pkCodTipoExame) {
+void classTipoExameMedico::ExcTipoExameMedico(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                              std::int32_t& pkCodTipoExame) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsTipoExameMedico " "WHERE CodTipoExame = " + sql::Number(pkCodTipoExame));
+    Execute(ConnRH,
+            "DELETE FROM RhsTipoExameMedico "
+            "WHERE CodTipoExame = " +
+                sql::Number(pkCodTipoExame));
   });
 }
 
@@ -54,7 +59,10 @@ void classTipoExameMedico::CarTipoExameMedico(ado::Connection& ConnRH, std::stri
     where.Add(pnDescrTipoExame, "UPPER(DescrTipoExame) LIKE ", sql::UpperText);
     where.Add(pnDiasDeParada, "DiasDeParada = ", sql::Number);
     where.Add(pnAtivado, "Ativado = ", sql::Text);
-    std::string statement = "SELECT * " "FROM RhsTipoExameMedico " + where.Clause() + " ORDER BY DescrTipoExame";
+    std::string statement =
+        "SELECT * "
+        "FROM RhsTipoExameMedico " +
+        where.Clause() + " ORDER BY DescrTipoExame";
     fAjustaSql(ConnRH, statement);
     LoadList(ConnRH, statement, vlArray, kColumns);
   });
@@ -64,9 +72,11 @@ void classTipoExameMedico::BusTipoExameMedico(ado::Connection& ConnRH, std::stri
                                               std::int32_t& pkCodTipoExame, std::string& pnDescrTipoExame,
                                               std::uint8_t& pnDiasDeParada, std::string& pnAtivado) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT * "
-                                   "FROM   RhsTipoExameMedico "
-                                   "WHERE  CodTipoExame = " + sql::Number(pkCodTipoExame));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT * "
+                           "FROM   RhsTipoExameMedico "
+                           "WHERE  CodTipoExame = " +
+                               sql::Number(pkCodTipoExame));
     Copy(*rs, "CodTipoExame", pkCodTipoExame);
     Copy(*rs, "DescrTipoExame", pnDescrTipoExame);
     Copy(*rs, "DiasDeParada", pnDiasDeParada);
@@ -75,29 +85,31 @@ void classTipoExameMedico::BusTipoExameMedico(ado::Connection& ConnRH, std::stri
   });
 }
 
-void classTipoExameMedico::AltTipoExameMedico(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                              std::string&, std::int32_t& pkCodTipoExame,
-                                              std::string& pnDescrTipoExame, std::uint8_t& pnDiasDeParada,
-                                              std::string& pnAtivado) {
+void classTipoExameMedico::AltTipoExameMedico(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                              std::int32_t& pkCodTipoExame, std::string& pnDescrTipoExame,
+                                              std::uint8_t& pnDiasDeParada, std::string& pnAtivado) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, sql::Update("RhsTipoExameMedico",
-                                Columns(pkCodTipoExame, pnDescrTipoExame, pnDiasDeParada, pnAtivado),
-                                "WHERE CodTipoExame = " + sql::Number(pkCodTipoExame)));
+    Execute(ConnRH,
+            sql::Update("RhsTipoExameMedico", Columns(pkCodTipoExame, pnDescrTipoExame, pnDiasDeParada, pnAtivado),
+                        "WHERE CodTipoExame = " + sql::Number(pkCodTipoExame)));
   });
 }
 
-void classTipoExameMedico::IncTipoExameMedico(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                              std::string&, std::int32_t& pkCodTipoExame,
-                                              std::string& pnDescrTipoExame, std::uint8_t& pnDiasDeParada,
-                                              std::string& pnAtivado) {
-  InsertTrapped(ConnRH, DescErr, pkCodTipoExame, {"RhsTipoExameMedico", "CodTipoExame"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsTipoExameMedico", Columns(key, pnDescrTipoExame, pnDiasDeParada, pnAtivado)));
-  });
+void classTipoExameMedico::IncTipoExameMedico(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                              std::int32_t& pkCodTipoExame, std::string& pnDescrTipoExame,
+                                              std::uint8_t& pnDiasDeParada, std::string& pnAtivado) {
+  InsertTrapped(
+      ConnRH, DescErr, pkCodTipoExame, {"RhsTipoExameMedico", "CodTipoExame"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsTipoExameMedico", Columns(key, pnDescrTipoExame, pnDiasDeParada, pnAtivado)));
+      });
 }
 
 std::optional<std::int32_t> classTipoExameMedico::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodTipoExame) AS MaxCod " "FROM RhsTipoExameMedico");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodTipoExame) AS MaxCod "
+                 "FROM RhsTipoExameMedico");
 }
 
 const com::ClassDescription<classTipoExameMedico>& classTipoExameMedico::Description() {
@@ -109,18 +121,18 @@ const com::ClassDescription<classTipoExameMedico>& classTipoExameMedico::Descrip
                                              {"ConnRH", "DescErr", "pkCodTipoExame", "pnDescrTipoExame"}),
           com::Method<&C::ExcTipoExameMedico>("ExcTipoExameMedico",
                                               {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodTipoExame"}),
-          com::Method<&C::CarTipoExameMedico>("CarTipoExameMedico",
-                                              {"ConnRH", "DescErr", "vlArray", "pkCodTipoExame",
-                                               "pnDescrTipoExame", "pnDiasDeParada", "pnAtivado"}),
-          com::Method<&C::BusTipoExameMedico>("BusTipoExameMedico", {"ConnRH", "DescErr", "pkCodTipoExame",
-                                                                     "pnDescrTipoExame", "pnDiasDeParada",
-                                                                     "pnAtivado"}),
-          com::Method<&C::AltTipoExameMedico>("AltTipoExameMedico",
-                                              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodTipoExame",
-                                               "pnDescrTipoExame", "pnDiasDeParada", "pnAtivado"}),
-          com::Method<&C::IncTipoExameMedico>("IncTipoExameMedico",
-                                              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodTipoExame",
-                                               "pnDescrTipoExame", "pnDiasDeParada", "pnAtivado"}),
+          com::Method<&C::CarTipoExameMedico>(
+              "CarTipoExameMedico",
+              {"ConnRH", "DescErr", "vlArray", "pkCodTipoExame", "pnDescrTipoExame", "pnDiasDeParada", "pnAtivado"}),
+          com::Method<&C::BusTipoExameMedico>(
+              "BusTipoExameMedico",
+              {"ConnRH", "DescErr", "pkCodTipoExame", "pnDescrTipoExame", "pnDiasDeParada", "pnAtivado"}),
+          com::Method<&C::AltTipoExameMedico>(
+              "AltTipoExameMedico", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodTipoExame", "pnDescrTipoExame",
+                                     "pnDiasDeParada", "pnAtivado"}),
+          com::Method<&C::IncTipoExameMedico>(
+              "IncTipoExameMedico", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodTipoExame", "pnDescrTipoExame",
+                                     "pnDiasDeParada", "pnAtivado"}),
       }};
   return d;
 }

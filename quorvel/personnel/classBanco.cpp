@@ -13,8 +13,11 @@ using automation::Variant;
 void classBanco::BusBanco(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkNumBanco,
                           std::string& pnNomeBanco, std::string& pnRazaoSocialBanco) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs =
-        Open(ConnRH, "SELECT RhsBanco.* " "FROM RhsBanco " "WHERE RhsBanco.NumBanco = " + sql::Number(pkNumBanco));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT RhsBanco.* "
+                           "FROM RhsBanco "
+                           "WHERE RhsBanco.NumBanco = " +
+                               sql::Number(pkNumBanco));
     Copy(*rs, "NumBanco", pkNumBanco);
     Copy(*rs, "NomeBanco", pnNomeBanco);
     Copy(*rs, "RazaoSocialBanco", pnRazaoSocialBanco);
@@ -30,7 +33,10 @@ void classBanco::CarBanco(ado::Connection& ConnRH, std::string& DescErr, Variant
     where.Add(pkNumBanco, "NumBanco LIKE ", sql::Text);
     where.Add(pnNomeBanco, "UPPER(NomeBanco) LIKE ", sql::UpperText);
     where.Add(pnRazaoSocialBanco, "UPPER(RazaoSocialBanco) LIKE ", sql::UpperText);
-    std::string statement = "SELECT RhsBanco.* " "FROM RhsBanco " + where.Clause() + " ORDER BY NumBanco";
+    std::string statement =
+        "SELECT RhsBanco.* "
+        "FROM RhsBanco " +
+        where.Clause() + " ORDER BY NumBanco";
     fAjustaSql(ConnRH, statement);
     LoadList(ConnRH, statement, vlArray, kColumns);
   });
@@ -41,10 +47,10 @@ const com::ClassDescription<classBanco>& classBanco::Description() {
   static const com::ClassDescription<C> d{
       "Quorvel.classBanco",
       {
-          com::Method<&C::BusBanco>("BusBanco", {"ConnRH", "DescErr", "pkNumBanco", "pnNomeBanco",
-                                                 "pnRazaoSocialBanco"}),
-          com::Method<&C::CarBanco>("CarBanco", {"ConnRH", "DescErr", "vlArray", "pkNumBanco", "pnNomeBanco",
-                                                 "pnRazaoSocialBanco"}),
+          com::Method<&C::BusBanco>("BusBanco",
+                                    {"ConnRH", "DescErr", "pkNumBanco", "pnNomeBanco", "pnRazaoSocialBanco"}),
+          com::Method<&C::CarBanco>(
+              "CarBanco", {"ConnRH", "DescErr", "vlArray", "pkNumBanco", "pnNomeBanco", "pnRazaoSocialBanco"}),
       }};
   return d;
 }

@@ -30,16 +30,21 @@ sql::ColumnTable Columns(std::int32_t key, const std::string& pnNomeCargo, const
 void classCargo::ExcCargo(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                           std::int32_t& pkCodCargo) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsCargo " "WHERE CodCargo = " + sql::Number(pkCodCargo));
+    Execute(ConnRH,
+            "DELETE FROM RhsCargo "
+            "WHERE CodCargo = " +
+                sql::Number(pkCodCargo));
   });
 }
 
 void classCargo::BusNomeCargo(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodCargo,
                               std::string& pnNomeCargo) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT RhsCargo.NomeCargo "
-                                   "FROM   RhsCargo "
-                                   "WHERE  RhsCargo.CodCargo = " + sql::Number(pkCodCargo));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT RhsCargo.NomeCargo "
+                           "FROM   RhsCargo "
+                           "WHERE  RhsCargo.CodCargo = " +
+                               sql::Number(pkCodCargo));
     Copy(*rs, "NomeCargo", pnNomeCargo);
     rs->Close();
   });
@@ -55,10 +60,11 @@ void classCargo::CarCargo(ado::Connection& ConnRH, std::string& DescErr, Variant
     // Both joined tables have CodCBO: the filter names the position's.
     where.Add(pkCodCBO, "RhsCargo.CodCBO = ", sql::NumberOrQuoted);
     where.Add(pnPisoCargo, "PisoCargo = ", [](const Variant& v) { return sql::Number(v) + " "; });
-    std::string statement = "SELECT RhsCargo.*, RhsCBO.DescrCBO "
-                            "FROM ( RhsCargo "
-                            "LEFT JOIN RhsCBO ON RhsCBO.CodCBO = RhsCargo.CodCBO) " +
-                            where.Clause() + " ORDER BY NomeCargo";
+    std::string statement =
+        "SELECT RhsCargo.*, RhsCBO.DescrCBO "
+        "FROM ( RhsCargo "
+        "LEFT JOIN RhsCBO ON RhsCBO.CodCBO = RhsCargo.CodCBO) " +
+        where.Clause() + " ORDER BY NomeCargo";
     fAjustaSql(ConnRH, statement);
     LoadList(ConnRH, statement, vlArray, kColumns);
   });
@@ -68,10 +74,12 @@ void classCargo::BusCargo(ado::Connection& ConnRH, std::string& DescErr, std::in
                           std::string& pnNomeCargo, std::string& pkCodCBO, std::string& pnDescrCBO,
                           double& pnPisoCargo) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT RhsCargo.*, RhsCBO.DescrCBO "
-                                   "FROM ( RhsCargo "
-                                   "LEFT JOIN RhsCBO ON RhsCBO.CodCBO = RhsCargo.CodCBO) "
-                                   "WHERE CodCargo = " + sql::Number(pkCodCargo));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT RhsCargo.*, RhsCBO.DescrCBO "
+                           "FROM ( RhsCargo "
+                           "LEFT JOIN RhsCBO ON RhsCBO.CodCBO = RhsCargo.CodCBO) "
+                           "WHERE CodCargo = " +
+                               sql::Number(pkCodCargo));
     Copy(*rs, "CodCargo", pkCodCargo);
     Copy(*rs, "NomeCargo", pnNomeCargo);
     Copy(*rs, "CodCBO", pkCodCBO);
@@ -85,8 +93,7 @@ void classCargo::AltCargo(ado::Connection& ConnRH, std::string& DescErr, std::st
                           std::int32_t& pkCodCargo, std::string& pnNomeCargo, std::string& pkCodCBO,
                           double& pnPisoCargo) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, sql::Update("RhsCargo",
-                                Columns(pkCodCargo, pnNomeCargo, pkCodCBO, pnPisoCargo),
+    Execute(ConnRH, sql::Update("RhsCargo", Columns(pkCodCargo, pnNomeCargo, pkCodCBO, pnPisoCargo),
                                 "WHERE CodCargo = " + sql::Number(pkCodCargo)));
   });
 }
@@ -94,14 +101,17 @@ void classCargo::AltCargo(ado::Connection& ConnRH, std::string& DescErr, std::st
 void classCargo::IncCargo(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                           std::int32_t& pkCodCargo, std::string& pnNomeCargo, std::string& pkCodCBO,
                           double& pnPisoCargo) {
-  InsertTrapped(ConnRH, DescErr, pkCodCargo, {"RhsCargo", "CodCargo"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsCargo", Columns(key, pnNomeCargo, pkCodCBO, pnPisoCargo), {.values = " )"}));
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodCargo, {"RhsCargo", "CodCargo"}, [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsCargo", Columns(key, pnNomeCargo, pkCodCBO, pnPisoCargo), {.values = " )"}));
+      });
 }
 
 std::optional<std::int32_t> classCargo::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodCargo) AS MaxCod " "FROM RhsCargo");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodCargo) AS MaxCod "
+                 "FROM RhsCargo");
 }
 
 const com::ClassDescription<classCargo>& classCargo::Description() {
@@ -111,10 +121,10 @@ const com::ClassDescription<classCargo>& classCargo::Description() {
       {
           com::Method<&C::ExcCargo>("ExcCargo", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodCargo"}),
           com::Method<&C::BusNomeCargo>("BusNomeCargo", {"ConnRH", "DescErr", "pkCodCargo", "pnNomeCargo"}),
-          com::Method<&C::CarCargo>("CarCargo", {"ConnRH", "DescErr", "vlArray", "pkCodCargo", "pnNomeCargo",
-                                                 "pkCodCBO", "pnPisoCargo"}),
-          com::Method<&C::BusCargo>("BusCargo", {"ConnRH", "DescErr", "pkCodCargo", "pnNomeCargo", "pkCodCBO",
-                                                 "pnDescrCBO", "pnPisoCargo"}),
+          com::Method<&C::CarCargo>(
+              "CarCargo", {"ConnRH", "DescErr", "vlArray", "pkCodCargo", "pnNomeCargo", "pkCodCBO", "pnPisoCargo"}),
+          com::Method<&C::BusCargo>(
+              "BusCargo", {"ConnRH", "DescErr", "pkCodCargo", "pnNomeCargo", "pkCodCBO", "pnDescrCBO", "pnPisoCargo"}),
           com::Method<&C::AltCargo>("AltCargo", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodCargo",
                                                  "pnNomeCargo", "pkCodCBO", "pnPisoCargo"}),
           com::Method<&C::IncCargo>("IncCargo", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodCargo",

@@ -17,8 +17,7 @@ class classCargo {
  public:
   void ExcCargo(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
                 std::int32_t& pkCodCargo);
-  void BusNomeCargo(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodCargo,
-                    std::string& pnNomeCargo);
+  void BusNomeCargo(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodCargo, std::string& pnNomeCargo);
   // pkCodCBO is compared unquoted: a number, or a literal quoted by the caller.
   void CarCargo(ado::Connection& ConnRH, std::string& DescErr, automation::Variant& vlArray,
                 automation::Variant& pkCodCargo, automation::Variant& pnNomeCargo, automation::Variant& pkCodCBO,

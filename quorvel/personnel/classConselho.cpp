@@ -29,12 +29,15 @@ sql::ColumnTable Columns(std::int32_t key, const std::string& pnSiglaConselho, c
 void classConselho::ExcConselho(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                                 std::int32_t& pkCodConselho) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsConselho " "WHERE CodConselho = " + sql::Number(pkCodConselho));
+    Execute(ConnRH,
+            "DELETE FROM RhsConselho "
+            "WHERE CodConselho = " +
+                sql::Number(pkCodConselho));
   });
 }
 
-void classConselho::CarConselho(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray,
-                                Variant& pkCodConselho, Variant& pnSiglaConselho, Variant& pnNomeConselho) {
+void classConselho::CarConselho(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray, Variant& pkCodConselho,
+                                Variant& pnSiglaConselho, Variant& pnNomeConselho) {
   static constexpr Column kColumns[] = {{"CodConselho"}, {"SiglaConselho"}, {"NomeConselho"}};
   Trapped(
       DescErr,
@@ -43,7 +46,10 @@ void classConselho::CarConselho(ado::Connection& ConnRH, std::string& DescErr, V
         where.Add(pkCodConselho, "cstr(CodConselho) LIKE ", sql::Text);
         where.Add(pnSiglaConselho, "UPPER(SiglaConselho) LIKE ", sql::UpperText);
         where.Add(pnNomeConselho, "UPPER(NomeConselho) LIKE ", sql::UpperText);
-        std::string statement = "SELECT * " "FROM RhsConselho " + where.Clause() + " ORDER BY SiglaConselho";
+        std::string statement =
+            "SELECT * "
+            "FROM RhsConselho " +
+            where.Clause() + " ORDER BY SiglaConselho";
         fAjustaSql(ConnRH, statement);
         LoadList(ConnRH, statement, vlArray, kColumns);
       },
@@ -53,8 +59,11 @@ void classConselho::CarConselho(ado::Connection& ConnRH, std::string& DescErr, V
 void classConselho::BusConselho(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodConselho,
                                 std::string& pnSiglaConselho, std::string& pnNomeConselho) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs =
-        Open(ConnRH, "SELECT * " "FROM   RhsConselho " "WHERE  CodConselho = " + sql::Number(pkCodConselho));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT * "
+                           "FROM   RhsConselho "
+                           "WHERE  CodConselho = " +
+                               sql::Number(pkCodConselho));
     Copy(*rs, "CodConselho", pkCodConselho);
     Copy(*rs, "SiglaConselho", pnSiglaConselho);
     Copy(*rs, "NomeConselho", pnNomeConselho);
@@ -66,8 +75,7 @@ void classConselho::AltConselho(ado::Connection& ConnRH, std::string& DescErr, s
                                 std::int32_t& pkCodConselho, std::string& pnSiglaConselho,
                                 std::string& pnNomeConselho) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, sql::Update("RhsConselho",
-                                Columns(pkCodConselho, pnSiglaConselho, pnNomeConselho),
+    Execute(ConnRH, sql::Update("RhsConselho", Columns(pkCodConselho, pnSiglaConselho, pnNomeConselho),
                                 "WHERE CodConselho = " + sql::Number(pkCodConselho)));
   });
 }
@@ -75,14 +83,17 @@ void classConselho::AltConselho(ado::Connection& ConnRH, std::string& DescErr, s
 void classConselho::IncConselho(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                                 std::int32_t& pkCodConselho, std::string& pnSiglaConselho,
                                 std::string& pnNomeConselho) {
-  InsertTrapped(ConnRH, DescErr, pkCodConselho, {"RhsConselho", "CodConselho"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsConselho", Columns(key, pnSiglaConselho, pnNomeConselho)));
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodConselho, {"RhsConselho", "CodConselho"}, [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsConselho", Columns(key, pnSiglaConselho, pnNomeConselho)));
+      });
 }
 
 std::optional<std::int32_t> classConselho::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodConselho) AS MaxCod " "FROM RhsConselho");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodConselho) AS MaxCod "
+                 "FROM RhsConselho");
 }
 
 const com::ClassDescription<classConselho>& classConselho::Description() {
@@ -91,14 +102,14 @@ const com::ClassDescription<classConselho>& classConselho::Description() {
       "Quorvel.classConselho",
       {
           com::Method<&C::ExcConselho>("ExcConselho", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodConselho"}),
-          com::Method<&C::CarConselho>("CarConselho", {"ConnRH", "DescErr", "vlArray", "pkCodConselho",
+          com::Method<&C::CarConselho>(
+              "CarConselho", {"ConnRH", "DescErr", "vlArray", "pkCodConselho", "pnSiglaConselho", "pnNomeConselho"}),
+          com::Method<&C::BusConselho>("BusConselho",
+                                       {"ConnRH", "DescErr", "pkCodConselho", "pnSiglaConselho", "pnNomeConselho"}),
+          com::Method<&C::AltConselho>("AltConselho", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodConselho",
                                                        "pnSiglaConselho", "pnNomeConselho"}),
-          com::Method<&C::BusConselho>("BusConselho", {"ConnRH", "DescErr", "pkCodConselho", "pnSiglaConselho",
-                                                       "pnNomeConselho"}),
-          com::Method<&C::AltConselho>("AltConselho", {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                       "pkCodConselho", "pnSiglaConselho", "pnNomeConselho"}),
-          com::Method<&C::IncConselho>("IncConselho", {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                       "pkCodConselho", "pnSiglaConselho", "pnNomeConselho"}),
+          com::Method<&C::IncConselho>("IncConselho", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodConselho",
+                                                       "pnSiglaConselho", "pnNomeConselho"}),
       }};
   return d;
 }

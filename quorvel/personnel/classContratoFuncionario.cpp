@@ -94,13 +94,12 @@ sql::ColumnTable Columns(sql::Write write, std::int32_t key, std::int32_t pkCodF
 
 void classContratoFuncionario::BusContratoFuncionario(
     ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodRegContratoFuncionario,
-    std::int32_t& pkCodFuncionario, std::string& pnNome, automation::Date& pnDataNasc,
-    std::int32_t& pkCodTipoContrato, std::string& pnDescrTipoContrato, std::int32_t& pkCodCargo,
-    std::string& pnNomeCargo, Variant& pnDataEmissaoContr, Variant& pnDuracaoContr, Variant& pnDataValidadeContr,
-    Variant& pnDataEncerramContr, std::string& pnMotivoContrato, std::string& pnPeriodoPagamentoContr,
-    std::uint8_t& pkCodTipoSalario, std::string& pnDescrTipoSalario, double& pnValorSalarioContr,
-    float& pnIndicePericulosidadeContr, float& pnIndiceInsalubridadeContr, float& pnHorasDiarias,
-    float& pnHorasSemanais, std::string& pnHorarioTrabalho, Variant& pnHorasExtrasNaoExcedentes,
+    std::int32_t& pkCodFuncionario, std::string& pnNome, automation::Date& pnDataNasc, std::int32_t& pkCodTipoContrato,
+    std::string& pnDescrTipoContrato, std::int32_t& pkCodCargo, std::string& pnNomeCargo, Variant& pnDataEmissaoContr,
+    Variant& pnDuracaoContr, Variant& pnDataValidadeContr, Variant& pnDataEncerramContr, std::string& pnMotivoContrato,
+    std::string& pnPeriodoPagamentoContr, std::uint8_t& pkCodTipoSalario, std::string& pnDescrTipoSalario,
+    double& pnValorSalarioContr, float& pnIndicePericulosidadeContr, float& pnIndiceInsalubridadeContr,
+    float& pnHorasDiarias, float& pnHorasSemanais, std::string& pnHorarioTrabalho, Variant& pnHorasExtrasNaoExcedentes,
     Variant& pnAcrescimoNaoExcedentes, std::string& pnEmitido) {
   Trapped(DescErr, [&] {
     RecordsetPtr rs = Open(
@@ -114,7 +113,8 @@ void classContratoFuncionario::BusContratoFuncionario(
         "LEFT JOIN RhsTipoContrato ON RhsTipoContrato.CodTipoContrato = RhsContratoFuncionario.CodTipoContrato) "
         "LEFT JOIN RhsCargo ON RhsCargo.CodCargo = RhsContratoFuncionario.CodCargo) "
         "LEFT JOIN RhsTipoSalario ON RhsTipoSalario.CodTipoSalario = RhsContratoFuncionario.CodTipoSalario) "
-        "WHERE CodRegContratoFuncionario = " + sql::Number(pkCodRegContratoFuncionario));
+        "WHERE CodRegContratoFuncionario = " +
+            sql::Number(pkCodRegContratoFuncionario));
     Copy(*rs, "CodRegContratoFuncionario", pkCodRegContratoFuncionario);
     Copy(*rs, "CodFuncionario", pkCodFuncionario);
     Copy(*rs, "Nome", pnNome);
@@ -149,8 +149,13 @@ void classContratoFuncionario::AltEmissaoContratoFuncionario(ado::Connection& Co
                                                              std::int32_t& pkCodRegContratoFuncionario,
                                                              std::string& pnEmitido) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "UPDATE RhsContratoFuncionario " "SET Emitido = " + sql::Quote(pnEmitido) + " "
-                    "WHERE CodRegContratoFuncionario = " + sql::Number(pkCodRegContratoFuncionario));
+    Execute(ConnRH,
+            "UPDATE RhsContratoFuncionario "
+            "SET Emitido = " +
+                sql::Quote(pnEmitido) +
+                " "
+                "WHERE CodRegContratoFuncionario = " +
+                sql::Number(pkCodRegContratoFuncionario));
   });
 }
 
@@ -158,9 +163,11 @@ void classContratoFuncionario::fQuantContratosFuncionario(ado::Connection& ConnR
                                                           std::int32_t& pkCodFuncionario, std::int32_t& result) {
   result = 0;
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT COUNT(CodFuncionario) AS QuantContratosFuncionario "
-                                   "FROM RhsContratoFuncionario "
-                                   "WHERE CodFuncionario = " + sql::Number(pkCodFuncionario));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT COUNT(CodFuncionario) AS QuantContratosFuncionario "
+                           "FROM RhsContratoFuncionario "
+                           "WHERE CodFuncionario = " +
+                               sql::Number(pkCodFuncionario));
     std::int32_t count = 0;
     Copy(*rs, "QuantContratosFuncionario", count);
     result = count;
@@ -172,10 +179,13 @@ void classContratoFuncionario::fExisteContratoEmAberto(ado::Connection& ConnRH, 
                                                        std::int32_t& pkCodFuncionario, bool& result) {
   result = false;
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT CodFuncionario, DataEncerramContr "
-                                   "FROM RhsContratoFuncionario "
-                                   "WHERE CodFuncionario = " + sql::Number(pkCodFuncionario) + " "
-                                   "AND (DataEncerramContr)IS NULL");
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT CodFuncionario, DataEncerramContr "
+                           "FROM RhsContratoFuncionario "
+                           "WHERE CodFuncionario = " +
+                               sql::Number(pkCodFuncionario) +
+                               " "
+                               "AND (DataEncerramContr)IS NULL");
     result = !rs->EOF_();
     rs->Close();
   });
@@ -184,8 +194,10 @@ void classContratoFuncionario::fExisteContratoEmAberto(ado::Connection& ConnRH, 
 void classContratoFuncionario::ExcContratoFuncionario(ado::Connection& ConnRH, std::string& DescErr, std::string&,
                                                       std::string&, std::int32_t& pkCodRegContratoFuncionario) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsContratoFuncionario "
-                    "WHERE CodRegContratoFuncionario = " + sql::Number(pkCodRegContratoFuncionario));
+    Execute(ConnRH,
+            "DELETE FROM RhsContratoFuncionario "
+            "WHERE CodRegContratoFuncionario = " +
+                sql::Number(pkCodRegContratoFuncionario));
   });
 }
 
@@ -242,14 +254,14 @@ void classContratoFuncionario::AltContratoFuncionario(
     float& pnHorasSemanais, std::string& pnHorarioTrabalho, Variant& pnHorasExtrasNaoExcedentes,
     Variant& pnAcrescimoNaoExcedentes, std::string& pnEmitido) {
   Trapped(DescErr, [&] {
-    std::string statement = sql::Update(
-        "RhsContratoFuncionario",
-        Columns(sql::kUpdate, pkCodRegContratoFuncionario, pkCodFuncionario, pkCodTipoContrato, pkCodCargo,
-                pnDataEmissaoContr, pnDuracaoContr, pnDataValidadeContr, pnDataEncerramContr, pnMotivoContrato,
-                pnPeriodoPagamentoContr, pkCodTipoSalario, pnValorSalarioContr, pnIndicePericulosidadeContr,
-                pnIndiceInsalubridadeContr, pnHorasDiarias, pnHorasSemanais, pnHorarioTrabalho,
-                pnHorasExtrasNaoExcedentes, pnAcrescimoNaoExcedentes, pnEmitido),
-        "WHERE CodRegContratoFuncionario = " + sql::Number(pkCodRegContratoFuncionario));
+    std::string statement =
+        sql::Update("RhsContratoFuncionario",
+                    Columns(sql::kUpdate, pkCodRegContratoFuncionario, pkCodFuncionario, pkCodTipoContrato, pkCodCargo,
+                            pnDataEmissaoContr, pnDuracaoContr, pnDataValidadeContr, pnDataEncerramContr,
+                            pnMotivoContrato, pnPeriodoPagamentoContr, pkCodTipoSalario, pnValorSalarioContr,
+                            pnIndicePericulosidadeContr, pnIndiceInsalubridadeContr, pnHorasDiarias, pnHorasSemanais,
+                            pnHorarioTrabalho, pnHorasExtrasNaoExcedentes, pnAcrescimoNaoExcedentes, pnEmitido),
+                    "WHERE CodRegContratoFuncionario = " + sql::Number(pkCodRegContratoFuncionario));
     fAjustaSql(ConnRH, statement);
     Execute(ConnRH, statement);
   });
@@ -264,44 +276,84 @@ void classContratoFuncionario::IncContratoFuncionario(
     float& pnIndicePericulosidadeContr, float& pnIndiceInsalubridadeContr, float& pnHorasDiarias,
     float& pnHorasSemanais, std::string& pnHorarioTrabalho, Variant& pnHorasExtrasNaoExcedentes,
     Variant& pnAcrescimoNaoExcedentes, std::string& pnEmitido) {
-  InsertTrapped(ConnRH, DescErr, pkCodRegContratoFuncionario, {"RhsContratoFuncionario", "CodRegContratoFuncionario"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    std::string statement = sql::Insert(
-        "RhsContratoFuncionario",
-        Columns(sql::kInsert, key, pkCodFuncionario, pkCodTipoContrato, pkCodCargo, pnDataEmissaoContr,
-                pnDuracaoContr, pnDataValidadeContr, pnDataEncerramContr, pnMotivoContrato, pnPeriodoPagamentoContr,
-                pkCodTipoSalario, pnValorSalarioContr, pnIndicePericulosidadeContr, pnIndiceInsalubridadeContr,
-                pnHorasDiarias, pnHorasSemanais, pnHorarioTrabalho, pnHorasExtrasNaoExcedentes,
-                pnAcrescimoNaoExcedentes, pnEmitido));
-    fAjustaSql(ConnRH, statement);
-    Execute(ConnRH, statement);
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodRegContratoFuncionario, {"RhsContratoFuncionario", "CodRegContratoFuncionario"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        std::string statement = sql::Insert(
+            "RhsContratoFuncionario",
+            Columns(sql::kInsert, key, pkCodFuncionario, pkCodTipoContrato, pkCodCargo, pnDataEmissaoContr,
+                    pnDuracaoContr, pnDataValidadeContr, pnDataEncerramContr, pnMotivoContrato, pnPeriodoPagamentoContr,
+                    pkCodTipoSalario, pnValorSalarioContr, pnIndicePericulosidadeContr, pnIndiceInsalubridadeContr,
+                    pnHorasDiarias, pnHorasSemanais, pnHorarioTrabalho, pnHorasExtrasNaoExcedentes,
+                    pnAcrescimoNaoExcedentes, pnEmitido));
+        fAjustaSql(ConnRH, statement);
+        Execute(ConnRH, statement);
+      });
 }
 
 std::optional<std::int32_t> classContratoFuncionario::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodRegContratoFuncionario) AS MaxCod " "FROM RhsContratoFuncionario");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodRegContratoFuncionario) AS MaxCod "
+                 "FROM RhsContratoFuncionario");
 }
 
 const com::ClassDescription<classContratoFuncionario>& classContratoFuncionario::Description() {
   using C = classContratoFuncionario;
-  static constexpr const char* kRecordParams[] = {
-      "ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegContratoFuncionario", "pkCodFuncionario",
-      "pkCodTipoContrato", "pkCodCargo", "pnDataEmissaoContr", "pnDuracaoContr", "pnDataValidadeContr",
-      "pnDataEncerramContr", "pnMotivoContrato", "pnPeriodoPagamentoContr", "pkCodTipoSalario",
-      "pnValorSalarioContr", "pnIndicePericulosidadeContr", "pnIndiceInsalubridadeContr", "pnHorasDiarias",
-      "pnHorasSemanais", "pnHorarioTrabalho", "pnHorasExtrasNaoExcedentes", "pnAcrescimoNaoExcedentes",
-      "pnEmitido"};
+  static constexpr const char* kRecordParams[] = {"ConnRH",
+                                                  "DescErr",
+                                                  "User",
+                                                  "SourceMachine",
+                                                  "pkCodRegContratoFuncionario",
+                                                  "pkCodFuncionario",
+                                                  "pkCodTipoContrato",
+                                                  "pkCodCargo",
+                                                  "pnDataEmissaoContr",
+                                                  "pnDuracaoContr",
+                                                  "pnDataValidadeContr",
+                                                  "pnDataEncerramContr",
+                                                  "pnMotivoContrato",
+                                                  "pnPeriodoPagamentoContr",
+                                                  "pkCodTipoSalario",
+                                                  "pnValorSalarioContr",
+                                                  "pnIndicePericulosidadeContr",
+                                                  "pnIndiceInsalubridadeContr",
+                                                  "pnHorasDiarias",
+                                                  "pnHorasSemanais",
+                                                  "pnHorarioTrabalho",
+                                                  "pnHorasExtrasNaoExcedentes",
+                                                  "pnAcrescimoNaoExcedentes",
+                                                  "pnEmitido"};
   static const com::ClassDescription<C> d{
       "Quorvel.classContratoFuncionario",
       {
-          com::Method<&C::BusContratoFuncionario>(
-              "BusContratoFuncionario",
-              {"ConnRH", "DescErr", "pkCodRegContratoFuncionario", "pkCodFuncionario", "pnNome", "pnDataNasc",
-               "pkCodTipoContrato", "pnDescrTipoContrato", "pkCodCargo", "pnNomeCargo", "pnDataEmissaoContr",
-               "pnDuracaoContr", "pnDataValidadeContr", "pnDataEncerramContr", "pnMotivoContrato",
-               "pnPeriodoPagamentoContr", "pkCodTipoSalario", "pnDescrTipoSalario", "pnValorSalarioContr",
-               "pnIndicePericulosidadeContr", "pnIndiceInsalubridadeContr", "pnHorasDiarias", "pnHorasSemanais",
-               "pnHorarioTrabalho", "pnHorasExtrasNaoExcedentes", "pnAcrescimoNaoExcedentes", "pnEmitido"}),
+          com::Method<&C::BusContratoFuncionario>("BusContratoFuncionario", {"ConnRH",
+                                                                             "DescErr",
+                                                                             "pkCodRegContratoFuncionario",
+                                                                             "pkCodFuncionario",
+                                                                             "pnNome",
+                                                                             "pnDataNasc",
+                                                                             "pkCodTipoContrato",
+                                                                             "pnDescrTipoContrato",
+                                                                             "pkCodCargo",
+                                                                             "pnNomeCargo",
+                                                                             "pnDataEmissaoContr",
+                                                                             "pnDuracaoContr",
+                                                                             "pnDataValidadeContr",
+                                                                             "pnDataEncerramContr",
+                                                                             "pnMotivoContrato",
+                                                                             "pnPeriodoPagamentoContr",
+                                                                             "pkCodTipoSalario",
+                                                                             "pnDescrTipoSalario",
+                                                                             "pnValorSalarioContr",
+                                                                             "pnIndicePericulosidadeContr",
+                                                                             "pnIndiceInsalubridadeContr",
+                                                                             "pnHorasDiarias",
+                                                                             "pnHorasSemanais",
+                                                                             "pnHorarioTrabalho",
+                                                                             "pnHorasExtrasNaoExcedentes",
+                                                                             "pnAcrescimoNaoExcedentes",
+                                                                             "pnEmitido"}),
           com::Method<&C::AltEmissaoContratoFuncionario>(
               "AltEmissaoContratoFuncionario",
               {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegContratoFuncionario", "pnEmitido"}),

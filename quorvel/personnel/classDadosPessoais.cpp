@@ -53,8 +53,7 @@ Extra ReadInsertArray(const Variant& pnArray) {
 Extra ReadUpdateArray(const Variant& pnArray) {
   const automation::VariantArray& a = pnArray.as_array();
   const Variant& pais = a.at(0, 2);
-  Extra e{automation::CStr(a.at(0, 1)),
-          pais.is_string() && pais.as_string().empty() ? 0 : automation::CLng(pais)};
+  Extra e{automation::CStr(a.at(0, 1)), pais.is_string() && pais.as_string().empty() ? 0 : automation::CLng(pais)};
   automation::CStr(a.at(0, 3));
   automation::CStr(a.at(0, 4));
   return e;
@@ -80,9 +79,8 @@ sql::ColumnTable Columns(ado::Connection& ConnRH, sql::Write write, std::int32_t
                          const Variant& pnValidadeCNH, const std::string& pnNrTituloEleitor,
                          const std::string& pnZonaTituloEleitor, const std::string& pnSecaoTituloEleitor,
                          const std::string& pnHabProfissional, const std::string& pnNrHabilitacao,
-                         std::int32_t pkCodConselho, const Variant& pnDataAposentadoria,
-                         const std::string& pnDefFisico, const std::string& pnTipoDeficiencia,
-                         std::uint8_t pkCodCorPele, const std::string& pnFumante,
+                         std::int32_t pkCodConselho, const Variant& pnDataAposentadoria, const std::string& pnDefFisico,
+                         const std::string& pnTipoDeficiencia, std::uint8_t pkCodCorPele, const std::string& pnFumante,
                          const automation::Date& pnDataUltimaAtualizacao, const std::string& pnStatus,
                          const std::string& pnSituacao, const std::string& pnCaminhoFoto, const Extra& extra) {
   using sql::kBlank;
@@ -161,8 +159,11 @@ Variant Idade(Record& record) {
 void classDadosPessoais::BusStatus(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodIndividual,
                                    std::string& pnStatus) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT Status " "FROM RhsDadosPessoais "
-                                   "WHERE CodIndividual = " + sql::Number(pkCodIndividual));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT Status "
+                           "FROM RhsDadosPessoais "
+                           "WHERE CodIndividual = " +
+                               sql::Number(pkCodIndividual));
     if (!rs->EOF_()) Copy(*rs, "Status", pnStatus);
     rs->Close();
   });
@@ -171,237 +172,239 @@ void classDadosPessoais::BusStatus(ado::Connection& ConnRH, std::string& DescErr
 void classDadosPessoais::AltSituacao(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                                      std::int32_t& pkCodIndividual, std::string& pnSituacao) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "UPDATE RhsDadosPessoais " "SET Situacao = " + sql::Quote(pnSituacao) +
-                    "WHERE CodIndividual = " + sql::Number(pkCodIndividual));
+    Execute(ConnRH,
+            "UPDATE RhsDadosPessoais "
+            "SET Situacao = " +
+                sql::Quote(pnSituacao) + "WHERE CodIndividual = " + sql::Number(pkCodIndividual));
   });
 }
 
 void classDadosPessoais::CarComboHabProfissional(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray) {
   Trapped(DescErr, [&] {
-    LoadCombo(ConnRH, "SELECT DISTINCT HabProfissional " "FROM RhsDadosPessoais " "WHERE HabProfissional <> ''",
+    LoadCombo(ConnRH,
+              "SELECT DISTINCT HabProfissional "
+              "FROM RhsDadosPessoais "
+              "WHERE HabProfissional <> ''",
               vlArray, "HabProfissional");
   });
 }
 
 void classDadosPessoais::CarComboBairro(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray) {
   Trapped(DescErr, [&] {
-    LoadCombo(ConnRH, "SELECT DISTINCT Bairro " "FROM RhsDadosPessoais " "WHERE Bairro <> ''", vlArray, "Bairro");
+    LoadCombo(ConnRH,
+              "SELECT DISTINCT Bairro "
+              "FROM RhsDadosPessoais "
+              "WHERE Bairro <> ''",
+              vlArray, "Bairro");
   });
 }
 
 void classDadosPessoais::CarComboLogradouro(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray) {
   Trapped(DescErr, [&] {
-    LoadCombo(ConnRH, "SELECT DISTINCT Logradouro " "FROM RhsDadosPessoais " "WHERE Logradouro <> ''", vlArray,
-              "Logradouro");
+    LoadCombo(ConnRH,
+              "SELECT DISTINCT Logradouro "
+              "FROM RhsDadosPessoais "
+              "WHERE Logradouro <> ''",
+              vlArray, "Logradouro");
   });
 }
 
 void classDadosPessoais::CarComboEndereco(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray) {
   Trapped(DescErr, [&] {
-    LoadCombo(ConnRH, "SELECT DISTINCT Endereco " "FROM RhsDadosPessoais " "WHERE Endereco <> ''", vlArray,
-              "Endereco");
+    LoadCombo(ConnRH,
+              "SELECT DISTINCT Endereco "
+              "FROM RhsDadosPessoais "
+              "WHERE Endereco <> ''",
+              vlArray, "Endereco");
   });
 }
 
 void classDadosPessoais::CarComboFilhosFicamCom(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray) {
   Trapped(DescErr, [&] {
-    LoadCombo(ConnRH, "SELECT DISTINCT FilhosFicamCom " "FROM RhsDadosPessoais " "WHERE FilhosFicamCom <> '' "
-              "ORDER BY FilhosFicamCom ", vlArray, "FilhosFicamCom");
+    LoadCombo(ConnRH,
+              "SELECT DISTINCT FilhosFicamCom "
+              "FROM RhsDadosPessoais "
+              "WHERE FilhosFicamCom <> '' "
+              "ORDER BY FilhosFicamCom ",
+              vlArray, "FilhosFicamCom");
   });
 }
 
 void classDadosPessoais::AltStatus(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                                    std::int32_t& pkCodIndividual, std::string& pnStatus) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "UPDATE RhsDadosPessoais SET " "Status = " + sql::Quote(pnStatus) + ", "
-                    "DataUltimaAtualizacao = " + sql::Date(automation::Today()) + " "
-                    "WHERE CodIndividual = " + sql::Number(pkCodIndividual));
+    Execute(ConnRH,
+            "UPDATE RhsDadosPessoais SET "
+            "Status = " +
+                sql::Quote(pnStatus) +
+                ", "
+                "DataUltimaAtualizacao = " +
+                sql::Date(automation::Today()) +
+                " "
+                "WHERE CodIndividual = " +
+                sql::Number(pkCodIndividual));
   });
 }
 
-void classDadosPessoais::AltDadosPessoais(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodIndividual,
-    std::string& pnNome,
-    std::string& pnNomePai,
-    std::string& pnNomeMae,
-    std::string& pnLogradouro,
-    std::string& pnEndereco,
-    std::string& pnNrEndereco,
-    std::string& pnComplEndereco,
-    std::string& pnBairro,
-    std::int32_t& pkCodCidade,
-    std::string& pnUF,
-    std::string& pnCEP,
-    std::string& pnTelResidencial,
-    std::string& pnTelCelular,
-    std::string& pnTelRecados,
-    std::string& pnEMail,
-    std::int32_t& pkCodEstadoCivil,
-    std::string& pnNomeConjuge,
-    Variant& pnNrFilhos,
-    std::string& pnFilhosFicamCom,
-    std::string& pnSexo,
-    Variant& pnAltura,
-    Variant& pnPeso,
-    std::int32_t& pkNaturalidade,
-    std::int16_t& pkCodNacionalidade,
-    Variant& pnDataChegadaBrasil,
-    automation::Date& pnDataNasc,
-    std::uint8_t& pkCodGrauInstrucao,
-    std::string& pnNrIdentidade,
-    Variant& pnDataExpIdentidade,
-    std::string& pnOrgaoExpIdentidade,
-    std::string& pnNrCPF,
-    std::string& pnNrPIS,
-    Variant& pnDataCTPS,
-    Variant& pnNrCTPS,
-    std::string& pnSerieCTPS,
-    std::string& pnNrReservista,
-    std::string& pnCatReservista,
-    std::string& pnNrCNH,
-    std::string& pnCatCNH,
-    Variant& pnValidadeCNH,
-    std::string& pnNrTituloEleitor,
-    std::string& pnZonaTituloEleitor,
-    std::string& pnSecaoTituloEleitor,
-    std::string& pnHabProfissional,
-    std::string& pnNrHabilitacao,
-    std::int32_t& pkCodConselho,
-    Variant& pnDataAposentadoria,
-    std::string& pnDefFisico,
-    std::string& pnTipoDeficiencia,
-    std::uint8_t& pkCodCorPele,
-    std::string& pnFumante,
-    automation::Date& pnDataUltimaAtualizacao,
-    std::string& pnStatus,
-    std::string& pnSituacao,
-    std::string& pnCaminhoFoto,
-    Variant& pnArray) {
+void classDadosPessoais::AltDadosPessoais(
+    ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodIndividual, std::string& pnNome,
+    std::string& pnNomePai, std::string& pnNomeMae, std::string& pnLogradouro, std::string& pnEndereco,
+    std::string& pnNrEndereco, std::string& pnComplEndereco, std::string& pnBairro, std::int32_t& pkCodCidade,
+    std::string& pnUF, std::string& pnCEP, std::string& pnTelResidencial, std::string& pnTelCelular,
+    std::string& pnTelRecados, std::string& pnEMail, std::int32_t& pkCodEstadoCivil, std::string& pnNomeConjuge,
+    Variant& pnNrFilhos, std::string& pnFilhosFicamCom, std::string& pnSexo, Variant& pnAltura, Variant& pnPeso,
+    std::int32_t& pkNaturalidade, std::int16_t& pkCodNacionalidade, Variant& pnDataChegadaBrasil,
+    automation::Date& pnDataNasc, std::uint8_t& pkCodGrauInstrucao, std::string& pnNrIdentidade,
+    Variant& pnDataExpIdentidade, std::string& pnOrgaoExpIdentidade, std::string& pnNrCPF, std::string& pnNrPIS,
+    Variant& pnDataCTPS, Variant& pnNrCTPS, std::string& pnSerieCTPS, std::string& pnNrReservista,
+    std::string& pnCatReservista, std::string& pnNrCNH, std::string& pnCatCNH, Variant& pnValidadeCNH,
+    std::string& pnNrTituloEleitor, std::string& pnZonaTituloEleitor, std::string& pnSecaoTituloEleitor,
+    std::string& pnHabProfissional, std::string& pnNrHabilitacao, std::int32_t& pkCodConselho,
+    Variant& pnDataAposentadoria, std::string& pnDefFisico, std::string& pnTipoDeficiencia, std::uint8_t& pkCodCorPele,
+    std::string& pnFumante, automation::Date& pnDataUltimaAtualizacao, std::string& pnStatus, std::string& pnSituacao,
+    std::string& pnCaminhoFoto, Variant& pnArray) {
   const Extra extra = ReadUpdateArray(pnArray);
   Trapped(DescErr, [&] {
     std::string s = sql::Update(
         "RhsDadosPessoais",
         Columns(ConnRH, sql::kUpdate, pkCodIndividual, pnNome, pnNomePai, pnNomeMae, pnLogradouro, pnEndereco,
                 pnNrEndereco, pnComplEndereco, pnBairro, pkCodCidade, pnUF, pnCEP, pnTelResidencial, pnTelCelular,
-                pnTelRecados, pnEMail, pkCodEstadoCivil, pnNomeConjuge, pnNrFilhos, pnFilhosFicamCom, pnSexo,
-                pnAltura, pnPeso, pkNaturalidade, pkCodNacionalidade, pnDataChegadaBrasil, pnDataNasc,
-                pkCodGrauInstrucao, pnNrIdentidade, pnDataExpIdentidade, pnOrgaoExpIdentidade, pnNrCPF, pnNrPIS,
-                pnDataCTPS, pnNrCTPS, pnSerieCTPS, pnNrReservista, pnCatReservista, pnNrCNH, pnCatCNH, pnValidadeCNH,
-                pnNrTituloEleitor, pnZonaTituloEleitor, pnSecaoTituloEleitor, pnHabProfissional, pnNrHabilitacao,
-                pkCodConselho, pnDataAposentadoria, pnDefFisico, pnTipoDeficiencia, pkCodCorPele, pnFumante,
-                pnDataUltimaAtualizacao, pnStatus, pnSituacao, pnCaminhoFoto, extra),
+                pnTelRecados, pnEMail, pkCodEstadoCivil, pnNomeConjuge, pnNrFilhos, pnFilhosFicamCom, pnSexo, pnAltura,
+                pnPeso, pkNaturalidade, pkCodNacionalidade, pnDataChegadaBrasil, pnDataNasc, pkCodGrauInstrucao,
+                pnNrIdentidade, pnDataExpIdentidade, pnOrgaoExpIdentidade, pnNrCPF, pnNrPIS, pnDataCTPS, pnNrCTPS,
+                pnSerieCTPS, pnNrReservista, pnCatReservista, pnNrCNH, pnCatCNH, pnValidadeCNH, pnNrTituloEleitor,
+                pnZonaTituloEleitor, pnSecaoTituloEleitor, pnHabProfissional, pnNrHabilitacao, pkCodConselho,
+                pnDataAposentadoria, pnDefFisico, pnTipoDeficiencia, pkCodCorPele, pnFumante, pnDataUltimaAtualizacao,
+                pnStatus, pnSituacao, pnCaminhoFoto, extra),
         "WHERE CodIndividual = " + sql::Number(pkCodIndividual));
     fAjustaSql(ConnRH, s);
     Execute(ConnRH, s);
   });
 }
 
-void classDadosPessoais::IncDadosPessoais(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodIndividual,
-    std::string& pnNome,
-    std::string& pnNomePai,
-    std::string& pnNomeMae,
-    std::string& pnLogradouro,
-    std::string& pnEndereco,
-    std::string& pnNrEndereco,
-    std::string& pnComplEndereco,
-    std::string& pnBairro,
-    std::int32_t& pkCodCidade,
-    std::string& pnUF,
-    std::string& pnCEP,
-    std::string& pnTelResidencial,
-    std::string& pnTelCelular,
-    std::string& pnTelRecados,
-    std::string& pnEMail,
-    std::int32_t& pkCodEstadoCivil,
-    std::string& pnNomeConjuge,
-    Variant& pnNrFilhos,
-    std::string& pnFilhosFicamCom,
-    std::string& pnSexo,
-    Variant& pnAltura,
-    Variant& pnPeso,
-    std::int32_t& pkNaturalidade,
-    std::int16_t& pkCodNacionalidade,
-    Variant& pnDataChegadaBrasil,
-    automation::Date& pnDataNasc,
-    std::uint8_t& pkCodGrauInstrucao,
-    std::string& pnNrIdentidade,
-    Variant& pnDataExpIdentidade,
-    std::string& pnOrgaoExpIdentidade,
-    std::string& pnNrCPF,
-    std::string& pnNrPIS,
-    Variant& pnDataCTPS,
-    Variant& pnNrCTPS,
-    std::string& pnSerieCTPS,
-    std::string& pnNrReservista,
-    std::string& pnCatReservista,
-    std::string& pnNrCNH,
-    std::string& pnCatCNH,
-    Variant& pnValidadeCNH,
-    std::string& pnNrTituloEleitor,
-    std::string& pnZonaTituloEleitor,
-    std::string& pnSecaoTituloEleitor,
-    std::string& pnHabProfissional,
-    std::string& pnNrHabilitacao,
-    std::int32_t& pkCodConselho,
-    Variant& pnDataAposentadoria,
-    std::string& pnDefFisico,
-    std::string& pnTipoDeficiencia,
-    std::uint8_t& pkCodCorPele,
-    std::string& pnFumante,
-    automation::Date& pnDataUltimaAtualizacao,
-    std::string& pnStatus,
-    std::string& pnSituacao,
-    std::string& pnCaminhoFoto,
-    Variant& pnArray) {
+void classDadosPessoais::IncDadosPessoais(
+    ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodIndividual, std::string& pnNome,
+    std::string& pnNomePai, std::string& pnNomeMae, std::string& pnLogradouro, std::string& pnEndereco,
+    std::string& pnNrEndereco, std::string& pnComplEndereco, std::string& pnBairro, std::int32_t& pkCodCidade,
+    std::string& pnUF, std::string& pnCEP, std::string& pnTelResidencial, std::string& pnTelCelular,
+    std::string& pnTelRecados, std::string& pnEMail, std::int32_t& pkCodEstadoCivil, std::string& pnNomeConjuge,
+    Variant& pnNrFilhos, std::string& pnFilhosFicamCom, std::string& pnSexo, Variant& pnAltura, Variant& pnPeso,
+    std::int32_t& pkNaturalidade, std::int16_t& pkCodNacionalidade, Variant& pnDataChegadaBrasil,
+    automation::Date& pnDataNasc, std::uint8_t& pkCodGrauInstrucao, std::string& pnNrIdentidade,
+    Variant& pnDataExpIdentidade, std::string& pnOrgaoExpIdentidade, std::string& pnNrCPF, std::string& pnNrPIS,
+    Variant& pnDataCTPS, Variant& pnNrCTPS, std::string& pnSerieCTPS, std::string& pnNrReservista,
+    std::string& pnCatReservista, std::string& pnNrCNH, std::string& pnCatCNH, Variant& pnValidadeCNH,
+    std::string& pnNrTituloEleitor, std::string& pnZonaTituloEleitor, std::string& pnSecaoTituloEleitor,
+    std::string& pnHabProfissional, std::string& pnNrHabilitacao, std::int32_t& pkCodConselho,
+    Variant& pnDataAposentadoria, std::string& pnDefFisico, std::string& pnTipoDeficiencia, std::uint8_t& pkCodCorPele,
+    std::string& pnFumante, automation::Date& pnDataUltimaAtualizacao, std::string& pnStatus, std::string& pnSituacao,
+    std::string& pnCaminhoFoto, Variant& pnArray) {
   const Extra extra = ReadInsertArray(pnArray);
-  InsertTrapped(ConnRH, DescErr, pkCodIndividual, {"RhsDadosPessoais", "CodIndividual"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    std::string s = sql::Insert(
-        "RhsDadosPessoais",
-        Columns(ConnRH, sql::kInsert, key, pnNome, pnNomePai, pnNomeMae, pnLogradouro, pnEndereco, pnNrEndereco,
-                pnComplEndereco, pnBairro, pkCodCidade, pnUF, pnCEP, pnTelResidencial, pnTelCelular, pnTelRecados,
-                pnEMail, pkCodEstadoCivil, pnNomeConjuge, pnNrFilhos, pnFilhosFicamCom, pnSexo, pnAltura, pnPeso,
-                pkNaturalidade, pkCodNacionalidade, pnDataChegadaBrasil, pnDataNasc, pkCodGrauInstrucao,
-                pnNrIdentidade, pnDataExpIdentidade, pnOrgaoExpIdentidade, pnNrCPF, pnNrPIS, pnDataCTPS, pnNrCTPS,
-                pnSerieCTPS, pnNrReservista, pnCatReservista, pnNrCNH, pnCatCNH, pnValidadeCNH, pnNrTituloEleitor,
-                pnZonaTituloEleitor, pnSecaoTituloEleitor, pnHabProfissional, pnNrHabilitacao, pkCodConselho,
-                pnDataAposentadoria, pnDefFisico, pnTipoDeficiencia, pkCodCorPele, pnFumante, pnDataUltimaAtualizacao,
-                pnStatus, pnSituacao, pnCaminhoFoto, extra));
-    fAjustaSql(ConnRH, s);
-    Execute(ConnRH, s);
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodIndividual, {"RhsDadosPessoais", "CodIndividual"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        std::string s = sql::Insert(
+            "RhsDadosPessoais",
+            Columns(ConnRH, sql::kInsert, key, pnNome, pnNomePai, pnNomeMae, pnLogradouro, pnEndereco, pnNrEndereco,
+                    pnComplEndereco, pnBairro, pkCodCidade, pnUF, pnCEP, pnTelResidencial, pnTelCelular, pnTelRecados,
+                    pnEMail, pkCodEstadoCivil, pnNomeConjuge, pnNrFilhos, pnFilhosFicamCom, pnSexo, pnAltura, pnPeso,
+                    pkNaturalidade, pkCodNacionalidade, pnDataChegadaBrasil, pnDataNasc, pkCodGrauInstrucao,
+                    pnNrIdentidade, pnDataExpIdentidade, pnOrgaoExpIdentidade, pnNrCPF, pnNrPIS, pnDataCTPS, pnNrCTPS,
+                    pnSerieCTPS, pnNrReservista, pnCatReservista, pnNrCNH, pnCatCNH, pnValidadeCNH, pnNrTituloEleitor,
+                    pnZonaTituloEleitor, pnSecaoTituloEleitor, pnHabProfissional, pnNrHabilitacao, pkCodConselho,
+                    pnDataAposentadoria, pnDefFisico, pnTipoDeficiencia, pkCodCorPele, pnFumante,
+                    pnDataUltimaAtualizacao, pnStatus, pnSituacao, pnCaminhoFoto, extra));
+        fAjustaSql(ConnRH, s);
+        Execute(ConnRH, s);
+      });
 }
 
 void classDadosPessoais::BusDadosPessoais(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray,
                                           std::int32_t& pkCodIndividual) {
-  static constexpr Column kColumns[] = {
-      {"CodIndividual"}, {"Nome"}, {"NomePai"}, {"NomeMae"}, {"Logradouro"}, {"Endereco"}, {"NrEndereco"},
-      {"ComplEndereco"}, {"Bairro"}, {"CodCidadeRes", "CodCidade"}, {"DescrCidadeRes"}, {"UF"}, {"CEP"},
-      {"TelResidencial"}, {"TelCelular"}, {"TelRecados"}, {"EMail"}, {"CodEstadoCivil"},
-      {"DescrEstadoCivil", "EstadoCivil"}, {"NomeConjuge"}, {"NrFilhos"}, {"FilhosFicamCom"}, {"Sexo"}, {"Altura"},
-      {"Peso"}, {"CodCidadeNat", "Naturalidade"}, {"DescrCidadeNat"}, {"CodNacionalidade"},
-      {"DescrNacionalidade", "Nacionalidade"}, {"DataChegadaBrasil"}, {"DataNasc"}, {"CodGrauInstrucao"},
-      {"GrauInstrucao"}, {"NrIdentidade"}, {"DataExpIdentidade"}, {"OrgaoExpIdentidade"}, {"NrCPF"}, {"NrPIS"},
-      {"DataCTPS"}, {"NrCTPS"}, {"SerieCTPS"}, {"NrReservista"}, {"CatReservista"}, {"NrCNH"}, {"CatCNH"},
-      {"ValidadeCNH"}, {"NrTituloEleitor"}, {"ZonaTituloEleitor"}, {"SecaoTituloEleitor"}, {"HabProfissional"},
-      {"NrHabilitacao"}, {"CodConselho"}, {"NomeConselho"}, {"DataAposentadoria"}, {"DefFisico"},
-      {"TipoDeficiencia"}, {"CodCorPele"}, {"CorPele"}, {"Fumante"}, {"DataUltimaAtualizacao"}, {"Status"},
-      {"Situacao"}, {"CaminhoFoto"}, {"Observacoes"}, {"CopPais", "CodPais"}};
+  static constexpr Column kColumns[] = {{"CodIndividual"},
+                                        {"Nome"},
+                                        {"NomePai"},
+                                        {"NomeMae"},
+                                        {"Logradouro"},
+                                        {"Endereco"},
+                                        {"NrEndereco"},
+                                        {"ComplEndereco"},
+                                        {"Bairro"},
+                                        {"CodCidadeRes", "CodCidade"},
+                                        {"DescrCidadeRes"},
+                                        {"UF"},
+                                        {"CEP"},
+                                        {"TelResidencial"},
+                                        {"TelCelular"},
+                                        {"TelRecados"},
+                                        {"EMail"},
+                                        {"CodEstadoCivil"},
+                                        {"DescrEstadoCivil", "EstadoCivil"},
+                                        {"NomeConjuge"},
+                                        {"NrFilhos"},
+                                        {"FilhosFicamCom"},
+                                        {"Sexo"},
+                                        {"Altura"},
+                                        {"Peso"},
+                                        {"CodCidadeNat", "Naturalidade"},
+                                        {"DescrCidadeNat"},
+                                        {"CodNacionalidade"},
+                                        {"DescrNacionalidade", "Nacionalidade"},
+                                        {"DataChegadaBrasil"},
+                                        {"DataNasc"},
+                                        {"CodGrauInstrucao"},
+                                        {"GrauInstrucao"},
+                                        {"NrIdentidade"},
+                                        {"DataExpIdentidade"},
+                                        {"OrgaoExpIdentidade"},
+                                        {"NrCPF"},
+                                        {"NrPIS"},
+                                        {"DataCTPS"},
+                                        {"NrCTPS"},
+                                        {"SerieCTPS"},
+                                        {"NrReservista"},
+                                        {"CatReservista"},
+                                        {"NrCNH"},
+                                        {"CatCNH"},
+                                        {"ValidadeCNH"},
+                                        {"NrTituloEleitor"},
+                                        {"ZonaTituloEleitor"},
+                                        {"SecaoTituloEleitor"},
+                                        {"HabProfissional"},
+                                        {"NrHabilitacao"},
+                                        {"CodConselho"},
+                                        {"NomeConselho"},
+                                        {"DataAposentadoria"},
+                                        {"DefFisico"},
+                                        {"TipoDeficiencia"},
+                                        {"CodCorPele"},
+                                        {"CorPele"},
+                                        {"Fumante"},
+                                        {"DataUltimaAtualizacao"},
+                                        {"Status"},
+                                        {"Situacao"},
+                                        {"CaminhoFoto"},
+                                        {"Observacoes"},
+                                        {"CopPais", "CodPais"}};
   static_assert(std::size(kColumns) == 65);
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH,
-        "SELECT RhsDadosPessoais.*, CadCidade.Cidade AS DescrCidadeRes, "
-        "RhsEstadoCivil.EstadoCivil, RhsCidadeNat.Cidade AS DescrCidadeNat, "
-        "RhsNacionalidade.Nacionalidade, RhsGrauInstrucao.GrauInstrucao, "
-        "RhsConselho.NomeConselho, RhsCorPele.CorPele "
-        "FROM ((((((( RhsDadosPessoais "
-        "LEFT JOIN CadEndCidades as CadCidade on CadCidade.CodCidade =  RhsDadosPessoais.CodCidade) "
-        "LEFT JOIN RhsEstadoCivil ON RhsEstadoCivil.CodEstadoCivil = RhsDadosPessoais.CodEstadoCivil) "
-        "LEFT JOIN CadEndCidades AS RhsCidadeNat ON RhsCidadeNat.CodCidade = RhsDadosPessoais.Naturalidade) "
-        "LEFT JOIN RhsNacionalidade ON RhsNacionalidade.CodNacionalidade = RhsDadosPessoais.CodNacionalidade) "
-        "LEFT JOIN RhsGrauInstrucao ON RhsGrauInstrucao.CodGrauInstrucao = RhsDadosPessoais.CodGrauInstrucao) "
-        "LEFT JOIN RhsConselho ON RhsConselho.CodConselho = RhsDadosPessoais.CodConselho) "
-        "LEFT JOIN RhsCorPele ON RhsCorPele.CodCorPele = RhsDadosPessoais.CodCorPele) "
-        "WHERE RhsDadosPessoais.CodIndividual = " + sql::Number(pkCodIndividual));
+    RecordsetPtr rs =
+        Open(ConnRH,
+             "SELECT RhsDadosPessoais.*, CadCidade.Cidade AS DescrCidadeRes, "
+             "RhsEstadoCivil.EstadoCivil, RhsCidadeNat.Cidade AS DescrCidadeNat, "
+             "RhsNacionalidade.Nacionalidade, RhsGrauInstrucao.GrauInstrucao, "
+             "RhsConselho.NomeConselho, RhsCorPele.CorPele "
+             "FROM ((((((( RhsDadosPessoais "
+             "LEFT JOIN CadEndCidades as CadCidade on CadCidade.CodCidade =  RhsDadosPessoais.CodCidade) "
+             "LEFT JOIN RhsEstadoCivil ON RhsEstadoCivil.CodEstadoCivil = RhsDadosPessoais.CodEstadoCivil) "
+             "LEFT JOIN CadEndCidades AS RhsCidadeNat ON RhsCidadeNat.CodCidade = RhsDadosPessoais.Naturalidade) "
+             "LEFT JOIN RhsNacionalidade ON RhsNacionalidade.CodNacionalidade = RhsDadosPessoais.CodNacionalidade) "
+             "LEFT JOIN RhsGrauInstrucao ON RhsGrauInstrucao.CodGrauInstrucao = RhsDadosPessoais.CodGrauInstrucao) "
+             "LEFT JOIN RhsConselho ON RhsConselho.CodConselho = RhsDadosPessoais.CodConselho) "
+             "LEFT JOIN RhsCorPele ON RhsCorPele.CodCorPele = RhsDadosPessoais.CodCorPele) "
+             "WHERE RhsDadosPessoais.CodIndividual = " +
+                 sql::Number(pkCodIndividual));
     FillRecord(*rs, vlArray, kColumns);
     rs->Close();
   });
@@ -410,8 +413,11 @@ void classDadosPessoais::BusDadosPessoais(ado::Connection& ConnRH, std::string& 
 void classDadosPessoais::BusNome(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodIndividual,
                                  std::string& pnNome) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT Nome " "FROM RhsDadosPessoais "
-                                   "WHERE CodIndividual = " + sql::Number(pkCodIndividual));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT Nome "
+                           "FROM RhsDadosPessoais "
+                           "WHERE CodIndividual = " +
+                               sql::Number(pkCodIndividual));
     if (!rs->EOF_()) Copy(*rs, "Nome", pnNome);
     rs->Close();
   });
@@ -421,8 +427,11 @@ void classDadosPessoais::fExisteCPF(ado::Connection& ConnRH, std::string& DescEr
                                     std::int32_t& result) {
   result = 0;
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT DISTINCT CodIndividual, NrCPF " "FROM RhsDadosPessoais "
-                                   "WHERE NrCPF = " + sql::Quote(pnNrCPF));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT DISTINCT CodIndividual, NrCPF "
+                           "FROM RhsDadosPessoais "
+                           "WHERE NrCPF = " +
+                               sql::Quote(pnNrCPF));
     std::int32_t key = -1;
     if (!rs->EOF_()) Copy(*rs, "CodIndividual", key);
     result = key;
@@ -430,12 +439,15 @@ void classDadosPessoais::fExisteCPF(ado::Connection& ConnRH, std::string& DescEr
   });
 }
 
-void classDadosPessoais::fExisteNrIdentidade(ado::Connection& ConnRH, std::string& DescErr,
-                                             std::string& pnNrIdentidade, std::int32_t& result) {
+void classDadosPessoais::fExisteNrIdentidade(ado::Connection& ConnRH, std::string& DescErr, std::string& pnNrIdentidade,
+                                             std::int32_t& result) {
   result = 0;
   Trapped(DescErr, [&] {
-    std::string s = "SELECT DISTINCT CodIndividual, NrIdentidade " "FROM RhsDadosPessoais "
-                    "WHERE UPPER(NrIdentidade) = " + sql::QuoteUpper(pnNrIdentidade);
+    std::string s =
+        "SELECT DISTINCT CodIndividual, NrIdentidade "
+        "FROM RhsDadosPessoais "
+        "WHERE UPPER(NrIdentidade) = " +
+        sql::QuoteUpper(pnNrIdentidade);
     fAjustaSql(ConnRH, s);
     RecordsetPtr rs = Open(ConnRH, s);
     std::int32_t key = -1;
@@ -445,11 +457,14 @@ void classDadosPessoais::fExisteNrIdentidade(ado::Connection& ConnRH, std::strin
   });
 }
 
-void classDadosPessoais::fExisteNome(ado::Connection& ConnRH, std::string& DescErr, std::string& pnNome,
-                                     bool& result) {
+void classDadosPessoais::fExisteNome(ado::Connection& ConnRH, std::string& DescErr, std::string& pnNome, bool& result) {
   result = false;
   Trapped(DescErr, [&] {
-    std::string s = "SELECT DISTINCT Nome " "FROM RhsDadosPessoais " "WHERE UPPER(Nome) = " + sql::QuoteUpper(pnNome);
+    std::string s =
+        "SELECT DISTINCT Nome "
+        "FROM RhsDadosPessoais "
+        "WHERE UPPER(Nome) = " +
+        sql::QuoteUpper(pnNome);
     fAjustaSql(ConnRH, s);
     RecordsetPtr rs = Open(ConnRH, s);
     result = !rs->EOF_();
@@ -462,8 +477,8 @@ void classDadosPessoais::CarDadosPessoais(ado::Connection& ConnRH, std::string& 
                                           Variant& pnUF, Variant& pnSexo, Variant& pkCodNacionalidade,
                                           Variant& pnNrIdentidade, Variant& pnNrCPF, Variant& pnDefFisico,
                                           Variant& pnArrayStatus, Variant& pnSituacao) {
-  static constexpr Column kColumns[] = {{"CodIndividual"}, {"Nome"},  {"Status"},       {"(Idade)", {}, &Idade},
-                                        {"DataNasc"},      {"Sexo"},  {"NrIdentidade"}, {"NrCPF"},
+  static constexpr Column kColumns[] = {{"CodIndividual"}, {"Nome"},    {"Status"},       {"(Idade)", {}, &Idade},
+                                        {"DataNasc"},      {"Sexo"},    {"NrIdentidade"}, {"NrCPF"},
                                         {"Situacao"},      {"NomePai"}, {"NomeMae"}};
   Trapped(DescErr, [&] {
     sql::Filter where;
@@ -479,13 +494,16 @@ void classDadosPessoais::CarDadosPessoais(ado::Connection& ConnRH, std::string& 
     if (!pnArrayStatus.is_null()) {
       const automation::VariantArray& statuses = pnArrayStatus.as_array();
       std::string group;
-      for (long i = 0; i <= statuses.ubound(1); ++i) group += (i == 0 ? "(" : " OR ") + ("Status = " + sql::Text(statuses.at(i)));
+      for (long i = 0; i <= statuses.ubound(1); ++i)
+        group += (i == 0 ? "(" : " OR ") + ("Status = " + sql::Text(statuses.at(i)));
       where.Add(group + ")");
     }
     where.Add(pnSituacao, "Situacao = ", sql::Text);
-    std::string s = "SELECT CodIndividual, Nome, NomePai, NomeMae, DataNasc, Sexo, NrIdentidade, "
-                    "NrCPF, Status, Situacao "
-                    "FROM RhsDadosPessoais " + where.Clause() + " ORDER BY Nome";
+    std::string s =
+        "SELECT CodIndividual, Nome, NomePai, NomeMae, DataNasc, Sexo, NrIdentidade, "
+        "NrCPF, Status, Situacao "
+        "FROM RhsDadosPessoais " +
+        where.Clause() + " ORDER BY Nome";
     fAjustaSql(ConnRH, s);
     LoadList(ConnRH, s, vlArray, kColumns);
   });
@@ -497,10 +515,9 @@ void classDadosPessoais::CarDadosPessoaisFiltro(
     Variant& pnDispViagens, Variant& pnMeioTransporte, Variant& pnIdadeInicial, Variant& pnIdadeFinal,
     Variant& pkCidadeResid, Variant& pkCodGrauInstrucao, Variant& pkCodCargoExper, Variant& pnExperMin,
     Variant& pnSituacaoCandidato, Variant& pnArrayConhec) {
-  static constexpr Column kColumns[] = {{"CodIndividual"}, {"Nome"},   {"Status"},       {"Situacao"},
-                                        {"(Idade)", {}, &Idade},      {"DataNasc"},     {"Sexo"},
-                                        {"NrIdentidade"},  {"NrCPF"},  {"NomePai"},      {"NomeMae"},
-                                        {"CodCandidato"}};
+  static constexpr Column kColumns[] = {
+      {"CodIndividual"}, {"Nome"},  {"Status"},  {"Situacao"}, {"(Idade)", {}, &Idade}, {"DataNasc"}, {"Sexo"},
+      {"NrIdentidade"},  {"NrCPF"}, {"NomePai"}, {"NomeMae"},  {"CodCandidato"}};
   Trapped(DescErr, [&] {
     sql::Filter where;
     where.Add(pnSexo, "UPPER(Sexo) = ", sql::UpperText);
@@ -539,28 +556,34 @@ void classDadosPessoais::CarDadosPessoaisFiltro(
       const long last = codes.ubound(1);
       std::string nest;
       for (long i = 1; i <= last; ++i) {
-        nest += "(SELECT CodCandidato FROM RhsConhecCandidato " "INNER JOIN RhsConhecimento ON "
-                "RhsConhecimento.CodConhec = RhsConhecCandidato.CodConhec WHERE " "CodCompletoConhec LIKE " +
-                sql::Quote("%." + automation::CStr(codes.at(i)) + ".%");
+        nest +=
+            "(SELECT CodCandidato FROM RhsConhecCandidato "
+            "INNER JOIN RhsConhecimento ON "
+            "RhsConhecimento.CodConhec = RhsConhecCandidato.CodConhec WHERE "
+            "CodCompletoConhec LIKE " +
+            sql::Quote("%." + automation::CStr(codes.at(i)) + ".%");
         if (i < last) nest += " AND CodCandidato IN ";
       }
       if (last >= 1) nest += std::string(static_cast<std::size_t>(last), ')');
       where.Add("RhsDadosCandidato.CodCandidato IN " + nest);
     }
     // One row per candidate: the key of each table is joined.
-    std::string s = "SELECT RhsDadosPessoais.CodIndividual, Nome, NomePai, NomeMae, "
-                    "DataNasc, Sexo, NrIdentidade, NrCPF, Status, RhsDadosCandidato.Situacao, "
-                    "RhsDadosCandidato.CodCandidato "
-                    "FROM RhsDadosCandidato "
-                    "INNER JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosCandidato.CodIndividual " +
-                    where.Clause() + " ORDER BY Nome";
+    std::string s =
+        "SELECT RhsDadosPessoais.CodIndividual, Nome, NomePai, NomeMae, "
+        "DataNasc, Sexo, NrIdentidade, NrCPF, Status, RhsDadosCandidato.Situacao, "
+        "RhsDadosCandidato.CodCandidato "
+        "FROM RhsDadosCandidato "
+        "INNER JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosCandidato.CodIndividual " +
+        where.Clause() + " ORDER BY Nome";
     fAjustaSql(ConnRH, s);
     LoadList(ConnRH, s, vlArray, kColumns);
   });
 }
 
 std::optional<std::int32_t> classDadosPessoais::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodIndividual) AS MaxCod " "FROM RhsDadosPessoais");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodIndividual) AS MaxCod "
+                 "FROM RhsDadosPessoais");
 }
 
 const com::ClassDescription<classDadosPessoais>& classDadosPessoais::Description() {
@@ -569,49 +592,149 @@ const com::ClassDescription<classDadosPessoais>& classDadosPessoais::Description
       "Quorvel.classDadosPessoais",
       {
           com::Method<&C::BusStatus>("BusStatus", {"ConnRH", "DescErr", "pkCodIndividual", "pnStatus"}),
-          com::Method<&C::AltSituacao>("AltSituacao", {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                       "pkCodIndividual", "pnSituacao"}),
+          com::Method<&C::AltSituacao>("AltSituacao",
+                                       {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodIndividual", "pnSituacao"}),
           com::Method<&C::CarComboHabProfissional>("CarComboHabProfissional", {"ConnRH", "DescErr", "vlArray"}),
           com::Method<&C::CarComboBairro>("CarComboBairro", {"ConnRH", "DescErr", "vlArray"}),
           com::Method<&C::CarComboLogradouro>("CarComboLogradouro", {"ConnRH", "DescErr", "vlArray"}),
           com::Method<&C::CarComboEndereco>("CarComboEndereco", {"ConnRH", "DescErr", "vlArray"}),
           com::Method<&C::CarComboFilhosFicamCom>("CarComboFilhosFicamCom", {"ConnRH", "DescErr", "vlArray"}),
-          com::Method<&C::AltStatus>("AltStatus", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodIndividual",
-                                                   "pnStatus"}),
-          com::Method<&C::AltDadosPessoais>("AltDadosPessoais", {"ConnRH", "DescErr", "pkCodIndividual",
-              "pnNome", "pnNomePai", "pnNomeMae", "pnLogradouro", "pnEndereco", "pnNrEndereco", "pnComplEndereco",
-              "pnBairro", "pkCodCidade", "pnUF", "pnCEP", "pnTelResidencial", "pnTelCelular", "pnTelRecados",
-              "pnEMail", "pkCodEstadoCivil", "pnNomeConjuge", "pnNrFilhos", "pnFilhosFicamCom", "pnSexo",
-              "pnAltura", "pnPeso", "pkNaturalidade", "pkCodNacionalidade", "pnDataChegadaBrasil", "pnDataNasc",
-              "pkCodGrauInstrucao", "pnNrIdentidade", "pnDataExpIdentidade", "pnOrgaoExpIdentidade", "pnNrCPF",
-              "pnNrPIS", "pnDataCTPS", "pnNrCTPS", "pnSerieCTPS", "pnNrReservista", "pnCatReservista", "pnNrCNH",
-              "pnCatCNH", "pnValidadeCNH", "pnNrTituloEleitor", "pnZonaTituloEleitor", "pnSecaoTituloEleitor",
-              "pnHabProfissional", "pnNrHabilitacao", "pkCodConselho", "pnDataAposentadoria", "pnDefFisico",
-              "pnTipoDeficiencia", "pkCodCorPele", "pnFumante", "pnDataUltimaAtualizacao", "pnStatus",
-              "pnSituacao", "pnCaminhoFoto", "pnArray"}),
-          com::Method<&C::IncDadosPessoais>("IncDadosPessoais", {"ConnRH", "DescErr", "pkCodIndividual",
-              "pnNome", "pnNomePai", "pnNomeMae", "pnLogradouro", "pnEndereco", "pnNrEndereco", "pnComplEndereco",
-              "pnBairro", "pkCodCidade", "pnUF", "pnCEP", "pnTelResidencial", "pnTelCelular", "pnTelRecados",
-              "pnEMail", "pkCodEstadoCivil", "pnNomeConjuge", "pnNrFilhos", "pnFilhosFicamCom", "pnSexo",
-              "pnAltura", "pnPeso", "pkNaturalidade", "pkCodNacionalidade", "pnDataChegadaBrasil", "pnDataNasc",
-              "pkCodGrauInstrucao", "pnNrIdentidade", "pnDataExpIdentidade", "pnOrgaoExpIdentidade", "pnNrCPF",
-              "pnNrPIS", "pnDataCTPS", "pnNrCTPS", "pnSerieCTPS", "pnNrReservista", "pnCatReservista", "pnNrCNH",
-              "pnCatCNH", "pnValidadeCNH", "pnNrTituloEleitor", "pnZonaTituloEleitor", "pnSecaoTituloEleitor",
-              "pnHabProfissional", "pnNrHabilitacao", "pkCodConselho", "pnDataAposentadoria", "pnDefFisico",
-              "pnTipoDeficiencia", "pkCodCorPele", "pnFumante", "pnDataUltimaAtualizacao", "pnStatus",
-              "pnSituacao", "pnCaminhoFoto", "pnArray"}),
+          com::Method<&C::AltStatus>("AltStatus",
+                                     {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodIndividual", "pnStatus"}),
+          com::Method<&C::AltDadosPessoais>("AltDadosPessoais", {"ConnRH",
+                                                                 "DescErr",
+                                                                 "pkCodIndividual",
+                                                                 "pnNome",
+                                                                 "pnNomePai",
+                                                                 "pnNomeMae",
+                                                                 "pnLogradouro",
+                                                                 "pnEndereco",
+                                                                 "pnNrEndereco",
+                                                                 "pnComplEndereco",
+                                                                 "pnBairro",
+                                                                 "pkCodCidade",
+                                                                 "pnUF",
+                                                                 "pnCEP",
+                                                                 "pnTelResidencial",
+                                                                 "pnTelCelular",
+                                                                 "pnTelRecados",
+                                                                 "pnEMail",
+                                                                 "pkCodEstadoCivil",
+                                                                 "pnNomeConjuge",
+                                                                 "pnNrFilhos",
+                                                                 "pnFilhosFicamCom",
+                                                                 "pnSexo",
+                                                                 "pnAltura",
+                                                                 "pnPeso",
+                                                                 "pkNaturalidade",
+                                                                 "pkCodNacionalidade",
+                                                                 "pnDataChegadaBrasil",
+                                                                 "pnDataNasc",
+                                                                 "pkCodGrauInstrucao",
+                                                                 "pnNrIdentidade",
+                                                                 "pnDataExpIdentidade",
+                                                                 "pnOrgaoExpIdentidade",
+                                                                 "pnNrCPF",
+                                                                 "pnNrPIS",
+                                                                 "pnDataCTPS",
+                                                                 "pnNrCTPS",
+                                                                 "pnSerieCTPS",
+                                                                 "pnNrReservista",
+                                                                 "pnCatReservista",
+                                                                 "pnNrCNH",
+                                                                 "pnCatCNH",
+                                                                 "pnValidadeCNH",
+                                                                 "pnNrTituloEleitor",
+                                                                 "pnZonaTituloEleitor",
+                                                                 "pnSecaoTituloEleitor",
+                                                                 "pnHabProfissional",
+                                                                 "pnNrHabilitacao",
+                                                                 "pkCodConselho",
+                                                                 "pnDataAposentadoria",
+                                                                 "pnDefFisico",
+                                                                 "pnTipoDeficiencia",
+                                                                 "pkCodCorPele",
+                                                                 "pnFumante",
+                                                                 "pnDataUltimaAtualizacao",
+                                                                 "pnStatus",
+                                                                 "pnSituacao",
+                                                                 "pnCaminhoFoto",
+                                                                 "pnArray"}),
+          com::Method<&C::IncDadosPessoais>("IncDadosPessoais", {"ConnRH",
+                                                                 "DescErr",
+                                                                 "pkCodIndividual",
+                                                                 "pnNome",
+                                                                 "pnNomePai",
+                                                                 "pnNomeMae",
+                                                                 "pnLogradouro",
+                                                                 "pnEndereco",
+                                                                 "pnNrEndereco",
+                                                                 "pnComplEndereco",
+                                                                 "pnBairro",
+                                                                 "pkCodCidade",
+                                                                 "pnUF",
+                                                                 "pnCEP",
+                                                                 "pnTelResidencial",
+                                                                 "pnTelCelular",
+                                                                 "pnTelRecados",
+                                                                 "pnEMail",
+                                                                 "pkCodEstadoCivil",
+                                                                 "pnNomeConjuge",
+                                                                 "pnNrFilhos",
+                                                                 "pnFilhosFicamCom",
+                                                                 "pnSexo",
+                                                                 "pnAltura",
+                                                                 "pnPeso",
+                                                                 "pkNaturalidade",
+                                                                 "pkCodNacionalidade",
+                                                                 "pnDataChegadaBrasil",
+                                                                 "pnDataNasc",
+                                                                 "pkCodGrauInstrucao",
+                                                                 "pnNrIdentidade",
+                                                                 "pnDataExpIdentidade",
+                                                                 "pnOrgaoExpIdentidade",
+                                                                 "pnNrCPF",
+                                                                 "pnNrPIS",
+                                                                 "pnDataCTPS",
+                                                                 "pnNrCTPS",
+                                                                 "pnSerieCTPS",
+                                                                 "pnNrReservista",
+                                                                 "pnCatReservista",
+                                                                 "pnNrCNH",
+                                                                 "pnCatCNH",
+                                                                 "pnValidadeCNH",
+                                                                 "pnNrTituloEleitor",
+                                                                 "pnZonaTituloEleitor",
+                                                                 "pnSecaoTituloEleitor",
+                                                                 "pnHabProfissional",
+                                                                 "pnNrHabilitacao",
+                                                                 "pkCodConselho",
+                                                                 "pnDataAposentadoria",
+                                                                 "pnDefFisico",
+                                                                 "pnTipoDeficiencia",
+                                                                 "pkCodCorPele",
+                                                                 "pnFumante",
+                                                                 "pnDataUltimaAtualizacao",
+                                                                 "pnStatus",
+                                                                 "pnSituacao",
+                                                                 "pnCaminhoFoto",
+                                                                 "pnArray"}),
           com::Method<&C::BusDadosPessoais>("BusDadosPessoais", {"ConnRH", "DescErr", "vlArray", "pkCodIndividual"}),
           com::Method<&C::BusNome>("BusNome", {"ConnRH", "DescErr", "pkCodIndividual", "pnNome"}),
           com::Method<&C::fExisteCPF>("fExisteCPF", {"ConnRH", "DescErr", "pnNrCPF", "result"}),
-          com::Method<&C::fExisteNrIdentidade>("fExisteNrIdentidade", {"ConnRH", "DescErr", "pnNrIdentidade", "result"}),
+          com::Method<&C::fExisteNrIdentidade>("fExisteNrIdentidade",
+                                               {"ConnRH", "DescErr", "pnNrIdentidade", "result"}),
           com::Method<&C::fExisteNome>("fExisteNome", {"ConnRH", "DescErr", "pnNome", "result"}),
-          com::Method<&C::CarDadosPessoais>("CarDadosPessoais", {"ConnRH", "DescErr", "vlArray", "pkCodIndividual",
-              "pnNome", "pkCodCidade", "pnUF", "pnSexo", "pkCodNacionalidade", "pnNrIdentidade", "pnNrCPF",
-              "pnDefFisico", "pnArrayStatus", "pnSituacao"}),
-          com::Method<&C::CarDadosPessoaisFiltro>("CarDadosPessoaisFiltro", {"ConnRH", "DescErr", "vlArray",
-              "pnSexo", "pnFumante", "pkCodCargoPret", "pkCodEstadoCivil", "pnFilhos", "pnDispHorasExtras",
-              "pnDispViagens", "pnMeioTransporte", "pnIdadeInicial", "pnIdadeFinal", "pkCidadeResid",
-              "pkCodGrauInstrucao", "pkCodCargoExper", "pnExperMin", "pnSituacaoCandidato", "pnArrayConhec"}),
+          com::Method<&C::CarDadosPessoais>(
+              "CarDadosPessoais",
+              {"ConnRH", "DescErr", "vlArray", "pkCodIndividual", "pnNome", "pkCodCidade", "pnUF", "pnSexo",
+               "pkCodNacionalidade", "pnNrIdentidade", "pnNrCPF", "pnDefFisico", "pnArrayStatus", "pnSituacao"}),
+          com::Method<&C::CarDadosPessoaisFiltro>(
+              "CarDadosPessoaisFiltro",
+              {"ConnRH", "DescErr", "vlArray", "pnSexo", "pnFumante", "pkCodCargoPret", "pkCodEstadoCivil", "pnFilhos",
+               "pnDispHorasExtras", "pnDispViagens", "pnMeioTransporte", "pnIdadeInicial", "pnIdadeFinal",
+               "pkCidadeResid", "pkCodGrauInstrucao", "pkCodCargoExper", "pnExperMin", "pnSituacaoCandidato",
+               "pnArrayConhec"}),
       }};
   return d;
 }

@@ -33,10 +33,10 @@ Variant Idade(Record& record) {
 
 // The columns of RhsDependente in table order, under `key`.
 sql::ColumnTable Columns(std::int32_t key, std::int32_t pkCodFuncionario, const std::string& pnNomeDep,
-                         std::int32_t pkCodGrauParentesco, const std::string& pnSexoDep,
-                         const std::string& pnNrCPFDep, Date pnDataNascDep, const Variant& pkCodNaturalidadeDep,
-                         const Variant& pkCodNacionalidadeDep, const std::string& pnNomeCartorio,
-                         const std::string& pnNrRegistro, const std::string& pnNrLivro, const std::string& pnNrFolha,
+                         std::int32_t pkCodGrauParentesco, const std::string& pnSexoDep, const std::string& pnNrCPFDep,
+                         Date pnDataNascDep, const Variant& pkCodNaturalidadeDep, const Variant& pkCodNacionalidadeDep,
+                         const std::string& pnNomeCartorio, const std::string& pnNrRegistro,
+                         const std::string& pnNrLivro, const std::string& pnNrFolha,
                          const Variant& pkCodGrauInstrucaoDep, const std::string& pnDepIRRF,
                          const std::string& pnDepSalFamilia, const std::string& pnDepAssitMedica,
                          const std::string& pnDepPensaoAliment) {
@@ -74,8 +74,8 @@ std::int32_t Count(ado::Connection& ConnRH, std::string statement, const Variant
 
 }  // namespace
 
-void classDependente::AltStatusSalFamilia(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                          std::string&, Variant& pkCodFuncionario, std::string& plValorAnterior,
+void classDependente::AltStatusSalFamilia(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                          Variant& pkCodFuncionario, std::string& plValorAnterior,
                                           std::string& plNovoValor, Date& plDataConsiderada,
                                           std::int32_t& plIdadeConsiderada) {
   Trapped(DescErr, [&] {
@@ -84,19 +84,28 @@ void classDependente::AltStatusSalFamilia(ado::Connection& ConnRH, std::string& 
     // so "before the limit" is "before its day rounded up".
     const double limit =
         std::ceil(std::floor(plDataConsiderada.value) - static_cast<double>(plIdadeConsiderada) * kDaysPerYear);
-    std::string statement = "UPDATE RhsDependente SET "
-                            "DepSalFamilia = " + sql::Quote(plNovoValor) + " "
-                            "WHERE DepSalFamilia = " + sql::Quote(plValorAnterior) + " AND "
-                            "DataNascDep < " + sql::Date(Variant(automation::ToDate(limit)));
+    std::string statement =
+        "UPDATE RhsDependente SET "
+        "DepSalFamilia = " +
+        sql::Quote(plNovoValor) +
+        " "
+        "WHERE DepSalFamilia = " +
+        sql::Quote(plValorAnterior) +
+        " AND "
+        "DataNascDep < " +
+        sql::Date(Variant(automation::ToDate(limit)));
     if (!pkCodFuncionario.is_null()) statement += " AND CodFuncionario = " + sql::Number(pkCodFuncionario);
     Execute(ConnRH, statement);
   });
 }
 
-void classDependente::fCalcIdadeDep(ado::Connection& ConnRH, std::string&, std::int32_t& pkCodDep,
-                                    Date& plDataBase, std::int16_t& result) {
-  RecordsetPtr rs = Open(ConnRH, "SELECT DataNascDep " "FROM RhsDependente " "WHERE CodDep = " +
-                                     sql::Number(pkCodDep));
+void classDependente::fCalcIdadeDep(ado::Connection& ConnRH, std::string&, std::int32_t& pkCodDep, Date& plDataBase,
+                                    std::int16_t& result) {
+  RecordsetPtr rs = Open(ConnRH,
+                         "SELECT DataNascDep "
+                         "FROM RhsDependente "
+                         "WHERE CodDep = " +
+                             sql::Number(pkCodDep));
   Date birth;
   Copy(*rs, "DataNascDep", birth);
   result = automation::CInt(Variant(Years(birth.value, plDataBase.value)));
@@ -105,17 +114,21 @@ void classDependente::fCalcIdadeDep(ado::Connection& ConnRH, std::string&, std::
 void classDependente::ExcDependente(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                                     std::int32_t& pkCodDep) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsDependente " "WHERE CodDep = " + sql::Number(pkCodDep));
+    Execute(ConnRH,
+            "DELETE FROM RhsDependente "
+            "WHERE CodDep = " +
+                sql::Number(pkCodDep));
   });
 }
 
-void classDependente::AltDependente(
-    ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&, std::int32_t& pkCodDep,
-    std::int32_t& pkCodFuncionario, std::string& pnNomeDep, std::int32_t& pkCodGrauParentesco,
-    std::string& pnSexoDep, std::string& pnNrCPFDep, Date& pnDataNascDep, Variant& pkCodNaturalidadeDep,
-    Variant& pkCodNacionalidadeDep, std::string& pnNomeCartorio, std::string& pnNrRegistro, std::string& pnNrLivro,
-    std::string& pnNrFolha, Variant& pkCodGrauInstrucaoDep, std::string& pnDepIRRF, std::string& pnDepSalFamilia,
-    std::string& pnDepAssitMedica, std::string& pnDepPensaoAliment) {
+void classDependente::AltDependente(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                    std::int32_t& pkCodDep, std::int32_t& pkCodFuncionario, std::string& pnNomeDep,
+                                    std::int32_t& pkCodGrauParentesco, std::string& pnSexoDep, std::string& pnNrCPFDep,
+                                    Date& pnDataNascDep, Variant& pkCodNaturalidadeDep, Variant& pkCodNacionalidadeDep,
+                                    std::string& pnNomeCartorio, std::string& pnNrRegistro, std::string& pnNrLivro,
+                                    std::string& pnNrFolha, Variant& pkCodGrauInstrucaoDep, std::string& pnDepIRRF,
+                                    std::string& pnDepSalFamilia, std::string& pnDepAssitMedica,
+                                    std::string& pnDepPensaoAliment) {
   Trapped(DescErr, [&] {
     Execute(ConnRH, sql::Update("RhsDependente",
                                 Columns(pkCodDep, pkCodFuncionario, pnNomeDep, pkCodGrauParentesco, pnSexoDep,
@@ -129,7 +142,8 @@ void classDependente::AltDependente(
 void classDependente::fQuantDepIRRF(ado::Connection& ConnRH, std::string&, Variant& pkCodFuncionario,
                                     std::int32_t& result) {
   result = Count(ConnRH,
-                 "SELECT COUNT(CodDep) AS TotalDepIRRF " "FROM RhsDependente "
+                 "SELECT COUNT(CodDep) AS TotalDepIRRF "
+                 "FROM RhsDependente "
                  "WHERE (DepIRRF = 'S' OR DepIRRF = 'E') ",
                  pkCodFuncionario, "TotalDepIRRF");
 }
@@ -137,39 +151,58 @@ void classDependente::fQuantDepIRRF(ado::Connection& ConnRH, std::string&, Varia
 void classDependente::fQuantDepSalFamilia(ado::Connection& ConnRH, std::string&, Variant& pkCodFuncionario,
                                           std::int32_t& result) {
   result = Count(ConnRH,
-                 "SELECT COUNT(CodDep) AS TotalDepSalFamilia " "FROM RhsDependente "
+                 "SELECT COUNT(CodDep) AS TotalDepSalFamilia "
+                 "FROM RhsDependente "
                  "WHERE (DepSalFamilia = 'S' OR DepSalFamilia = 'E') ",
                  pkCodFuncionario, "TotalDepSalFamilia");
 }
 
-void classDependente::IncDependente(
-    ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&, std::int32_t& pkCodDep,
-    std::int32_t& pkCodFuncionario, std::string& pnNomeDep, std::int32_t& pkCodGrauParentesco,
-    std::string& pnSexoDep, std::string& pnNrCPFDep, Date& pnDataNascDep, Variant& pkCodNaturalidadeDep,
-    Variant& pkCodNacionalidadeDep, std::string& pnNomeCartorio, std::string& pnNrRegistro, std::string& pnNrLivro,
-    std::string& pnNrFolha, Variant& pkCodGrauInstrucaoDep, std::string& pnDepIRRF, std::string& pnDepSalFamilia,
-    std::string& pnDepAssitMedica, std::string& pnDepPensaoAliment) {
-  InsertTrapped(ConnRH, DescErr, pkCodDep, {"RhsDependente", "CodDep"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsDependente",
-                                Columns(key, pkCodFuncionario, pnNomeDep, pkCodGrauParentesco, pnSexoDep, pnNrCPFDep,
-                                        pnDataNascDep, pkCodNaturalidadeDep, pkCodNacionalidadeDep, pnNomeCartorio,
-                                        pnNrRegistro, pnNrLivro, pnNrFolha, pkCodGrauInstrucaoDep, pnDepIRRF,
-                                        pnDepSalFamilia, pnDepAssitMedica, pnDepPensaoAliment)));
-  });
+void classDependente::IncDependente(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                    std::int32_t& pkCodDep, std::int32_t& pkCodFuncionario, std::string& pnNomeDep,
+                                    std::int32_t& pkCodGrauParentesco, std::string& pnSexoDep, std::string& pnNrCPFDep,
+                                    Date& pnDataNascDep, Variant& pkCodNaturalidadeDep, Variant& pkCodNacionalidadeDep,
+                                    std::string& pnNomeCartorio, std::string& pnNrRegistro, std::string& pnNrLivro,
+                                    std::string& pnNrFolha, Variant& pkCodGrauInstrucaoDep, std::string& pnDepIRRF,
+                                    std::string& pnDepSalFamilia, std::string& pnDepAssitMedica,
+                                    std::string& pnDepPensaoAliment) {
+  InsertTrapped(
+      ConnRH, DescErr, pkCodDep, {"RhsDependente", "CodDep"}, [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsDependente",
+                                    Columns(key, pkCodFuncionario, pnNomeDep, pkCodGrauParentesco, pnSexoDep,
+                                            pnNrCPFDep, pnDataNascDep, pkCodNaturalidadeDep, pkCodNacionalidadeDep,
+                                            pnNomeCartorio, pnNrRegistro, pnNrLivro, pnNrFolha, pkCodGrauInstrucaoDep,
+                                            pnDepIRRF, pnDepSalFamilia, pnDepAssitMedica, pnDepPensaoAliment)));
+      });
 }
 
 void classDependente::CarDependente(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray,
                                     Variant& pkCodFuncionario, Variant& pkCodGrauParentesco, Variant& pnSexoDep,
                                     Variant& pkCodGrauInstrucaoDep, Variant& pnDepIRRF, Variant& pnDepSalFamilia,
                                     Variant& pnDepAssistMedica, Variant& pnDepPensaoAliment) {
-  static constexpr Column kColumns[] = {
-      {"CodDep"},           {"CodFuncionario"},      {"NomeDep"},         {"CodGrauParentesco"},
-      {"DescrGrauParentesco"}, {"SexoDep"},          {"NrCPFDep"},        {"DataNascDep"},
-      {"CodNaturalidadeDep"}, {"NomeCidade", "Cidade"}, {"CodNacionalidadeDep"}, {"Nacionalidade"},
-      {"NomeCartorio"},     {"NrRegistro"},          {"NrLivro"},         {"NrFolha"},
-      {"CodGrauInstrucaoDep"}, {"GrauInstrucao"},    {"DepIRRF"},         {"DepSalFamilia"},
-      {"DepAssistMedica"},  {"DepPensaoAliment"},    {"(Idade)", {}, &Idade}};
+  static constexpr Column kColumns[] = {{"CodDep"},
+                                        {"CodFuncionario"},
+                                        {"NomeDep"},
+                                        {"CodGrauParentesco"},
+                                        {"DescrGrauParentesco"},
+                                        {"SexoDep"},
+                                        {"NrCPFDep"},
+                                        {"DataNascDep"},
+                                        {"CodNaturalidadeDep"},
+                                        {"NomeCidade", "Cidade"},
+                                        {"CodNacionalidadeDep"},
+                                        {"Nacionalidade"},
+                                        {"NomeCartorio"},
+                                        {"NrRegistro"},
+                                        {"NrLivro"},
+                                        {"NrFolha"},
+                                        {"CodGrauInstrucaoDep"},
+                                        {"GrauInstrucao"},
+                                        {"DepIRRF"},
+                                        {"DepSalFamilia"},
+                                        {"DepAssistMedica"},
+                                        {"DepPensaoAliment"},
+                                        {"(Idade)", {}, &Idade}};
   Trapped(DescErr, [&] {
     sql::Filter where;
     where.Add(pkCodFuncionario, "RhsDependente.CodFuncionario = ", sql::Number);
@@ -201,25 +234,25 @@ void classDependente::BusDependente(
     std::int32_t& pkCodFuncionario, std::string& pnNomeDep, std::int32_t& pkCodGrauParentesco,
     std::string& pnDescrGrauParentesco, std::string& pnSexoDep, std::string& pnNrCPFDep, Date& pnDataNascDep,
     Variant& pkCodNaturalidadeDep, Variant& pnDescrNaturalidadeDep, Variant& pkCodNacionalidadeDep,
-    Variant& pnDescrNacionalidadeDep, std::string& pnNomeCartorio, std::string& pnNrRegistro,
-    std::string& pnNrLivro, std::string& pnNrFolha, Variant& pkCodGrauInstrucaoDep,
-    Variant& pnDescrGrauInstrucaoDep, std::string& pnDepIRRF, std::string& pnDepSalFamilia,
-    std::string& pnDepAssistMedica, std::string& pnDepPensaoAliment) {
+    Variant& pnDescrNacionalidadeDep, std::string& pnNomeCartorio, std::string& pnNrRegistro, std::string& pnNrLivro,
+    std::string& pnNrFolha, Variant& pkCodGrauInstrucaoDep, Variant& pnDescrGrauInstrucaoDep, std::string& pnDepIRRF,
+    std::string& pnDepSalFamilia, std::string& pnDepAssistMedica, std::string& pnDepPensaoAliment) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(
-        ConnRH,
-        "SELECT RhsDependente.*, RhsTipoGrauParentesco.DescrGrauParentesco, "
-        "RhsCidade.NomeCidade, RhsNacionalidade.Nacionalidade, RhsGrauInstrucao.GrauInstrucao, "
-        "RhsDadosPessoais.Nome, RhsDadosPessoais.DataNasc "
-        "FROM (((((( RhsDependente "
-        "LEFT JOIN RhsTipoGrauParentesco ON RhsTipoGrauParentesco.CodGrauParentesco = "
-        "RhsDependente.CodGrauParentesco) "
-        "LEFT JOIN RhsCidade ON RhsCidade.CodCidade = RhsDependente.CodNaturalidadeDep) "
-        "LEFT JOIN RhsNacionalidade ON RhsNacionalidade.CodNacionalidade = RhsDependente.CodNacionalidadeDep) "
-        "LEFT JOIN RhsGrauInstrucao ON RhsGrauInstrucao.CodGrauInstrucao = RhsDependente.CodGrauInstrucaoDep) "
-        "LEFT JOIN RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsDependente.CodFuncionario) "
-        "LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
-        "WHERE RhsDependente.CodDep = " + sql::Number(pkCodDep));
+    RecordsetPtr rs =
+        Open(ConnRH,
+             "SELECT RhsDependente.*, RhsTipoGrauParentesco.DescrGrauParentesco, "
+             "RhsCidade.NomeCidade, RhsNacionalidade.Nacionalidade, RhsGrauInstrucao.GrauInstrucao, "
+             "RhsDadosPessoais.Nome, RhsDadosPessoais.DataNasc "
+             "FROM (((((( RhsDependente "
+             "LEFT JOIN RhsTipoGrauParentesco ON RhsTipoGrauParentesco.CodGrauParentesco = "
+             "RhsDependente.CodGrauParentesco) "
+             "LEFT JOIN RhsCidade ON RhsCidade.CodCidade = RhsDependente.CodNaturalidadeDep) "
+             "LEFT JOIN RhsNacionalidade ON RhsNacionalidade.CodNacionalidade = RhsDependente.CodNacionalidadeDep) "
+             "LEFT JOIN RhsGrauInstrucao ON RhsGrauInstrucao.CodGrauInstrucao = RhsDependente.CodGrauInstrucaoDep) "
+             "LEFT JOIN RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsDependente.CodFuncionario) "
+             "LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
+             "WHERE RhsDependente.CodDep = " +
+                 sql::Number(pkCodDep));
     Copy(*rs, "Nome", pnNome);
     Copy(*rs, "DataNasc", pnDataNasc);
     Copy(*rs, "CodFuncionario", pkCodFuncionario);
@@ -248,7 +281,9 @@ void classDependente::BusDependente(
 }
 
 std::optional<std::int32_t> classDependente::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodDep) AS MaxCod " "FROM RhsDependente");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodDep) AS MaxCod "
+                 "FROM RhsDependente");
 }
 
 const com::ClassDescription<classDependente>& classDependente::Description() {
@@ -261,33 +296,83 @@ const com::ClassDescription<classDependente>& classDependente::Description() {
                                       "plValorAnterior", "plNovoValor", "plDataConsiderada", "plIdadeConsiderada"}),
           com::Method<&C::fCalcIdadeDep>("fCalcIdadeDep", {"ConnRH", "DescErr", "pkCodDep", "plDataBase", "result"}),
           com::Method<&C::ExcDependente>("ExcDependente", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodDep"}),
-          com::Method<&C::AltDependente>(
-              "AltDependente",
-              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodDep", "pkCodFuncionario", "pnNomeDep",
-               "pkCodGrauParentesco", "pnSexoDep", "pnNrCPFDep", "pnDataNascDep", "pkCodNaturalidadeDep",
-               "pkCodNacionalidadeDep", "pnNomeCartorio", "pnNrRegistro", "pnNrLivro", "pnNrFolha",
-               "pkCodGrauInstrucaoDep", "pnDepIRRF", "pnDepSalFamilia", "pnDepAssitMedica", "pnDepPensaoAliment"}),
+          com::Method<&C::AltDependente>("AltDependente", {"ConnRH",
+                                                           "DescErr",
+                                                           "User",
+                                                           "SourceMachine",
+                                                           "pkCodDep",
+                                                           "pkCodFuncionario",
+                                                           "pnNomeDep",
+                                                           "pkCodGrauParentesco",
+                                                           "pnSexoDep",
+                                                           "pnNrCPFDep",
+                                                           "pnDataNascDep",
+                                                           "pkCodNaturalidadeDep",
+                                                           "pkCodNacionalidadeDep",
+                                                           "pnNomeCartorio",
+                                                           "pnNrRegistro",
+                                                           "pnNrLivro",
+                                                           "pnNrFolha",
+                                                           "pkCodGrauInstrucaoDep",
+                                                           "pnDepIRRF",
+                                                           "pnDepSalFamilia",
+                                                           "pnDepAssitMedica",
+                                                           "pnDepPensaoAliment"}),
           com::Method<&C::fQuantDepIRRF>("fQuantDepIRRF", {"ConnRH", "DescErr", "pkCodFuncionario", "result"}),
           com::Method<&C::fQuantDepSalFamilia>("fQuantDepSalFamilia",
                                                {"ConnRH", "DescErr", "pkCodFuncionario", "result"}),
-          com::Method<&C::IncDependente>(
-              "IncDependente",
-              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodDep", "pkCodFuncionario", "pnNomeDep",
-               "pkCodGrauParentesco", "pnSexoDep", "pnNrCPFDep", "pnDataNascDep", "pkCodNaturalidadeDep",
-               "pkCodNacionalidadeDep", "pnNomeCartorio", "pnNrRegistro", "pnNrLivro", "pnNrFolha",
-               "pkCodGrauInstrucaoDep", "pnDepIRRF", "pnDepSalFamilia", "pnDepAssitMedica", "pnDepPensaoAliment"}),
+          com::Method<&C::IncDependente>("IncDependente", {"ConnRH",
+                                                           "DescErr",
+                                                           "User",
+                                                           "SourceMachine",
+                                                           "pkCodDep",
+                                                           "pkCodFuncionario",
+                                                           "pnNomeDep",
+                                                           "pkCodGrauParentesco",
+                                                           "pnSexoDep",
+                                                           "pnNrCPFDep",
+                                                           "pnDataNascDep",
+                                                           "pkCodNaturalidadeDep",
+                                                           "pkCodNacionalidadeDep",
+                                                           "pnNomeCartorio",
+                                                           "pnNrRegistro",
+                                                           "pnNrLivro",
+                                                           "pnNrFolha",
+                                                           "pkCodGrauInstrucaoDep",
+                                                           "pnDepIRRF",
+                                                           "pnDepSalFamilia",
+                                                           "pnDepAssitMedica",
+                                                           "pnDepPensaoAliment"}),
           com::Method<&C::CarDependente>(
-              "CarDependente", {"ConnRH", "DescErr", "vlArray", "pkCodFuncionario", "pkCodGrauParentesco",
-                                "pnSexoDep", "pkCodGrauInstrucaoDep", "pnDepIRRF", "pnDepSalFamilia",
-                                "pnDepAssistMedica", "pnDepPensaoAliment"}),
-          com::Method<&C::BusDependente>(
-              "BusDependente",
-              {"ConnRH", "DescErr", "pkCodDep", "pnNome", "pnDataNasc", "pkCodFuncionario", "pnNomeDep",
-               "pkCodGrauParentesco", "pnDescrGrauParentesco", "pnSexoDep", "pnNrCPFDep", "pnDataNascDep",
-               "pkCodNaturalidadeDep", "pnDescrNaturalidadeDep", "pkCodNacionalidadeDep",
-               "pnDescrNacionalidadeDep", "pnNomeCartorio", "pnNrRegistro", "pnNrLivro", "pnNrFolha",
-               "pkCodGrauInstrucaoDep", "pnDescrGrauInstrucaoDep", "pnDepIRRF", "pnDepSalFamilia",
-               "pnDepAssistMedica", "pnDepPensaoAliment"}),
+              "CarDependente",
+              {"ConnRH", "DescErr", "vlArray", "pkCodFuncionario", "pkCodGrauParentesco", "pnSexoDep",
+               "pkCodGrauInstrucaoDep", "pnDepIRRF", "pnDepSalFamilia", "pnDepAssistMedica", "pnDepPensaoAliment"}),
+          com::Method<&C::BusDependente>("BusDependente", {"ConnRH",
+                                                           "DescErr",
+                                                           "pkCodDep",
+                                                           "pnNome",
+                                                           "pnDataNasc",
+                                                           "pkCodFuncionario",
+                                                           "pnNomeDep",
+                                                           "pkCodGrauParentesco",
+                                                           "pnDescrGrauParentesco",
+                                                           "pnSexoDep",
+                                                           "pnNrCPFDep",
+                                                           "pnDataNascDep",
+                                                           "pkCodNaturalidadeDep",
+                                                           "pnDescrNaturalidadeDep",
+                                                           "pkCodNacionalidadeDep",
+                                                           "pnDescrNacionalidadeDep",
+                                                           "pnNomeCartorio",
+                                                           "pnNrRegistro",
+                                                           "pnNrLivro",
+                                                           "pnNrFolha",
+                                                           "pkCodGrauInstrucaoDep",
+                                                           "pnDescrGrauInstrucaoDep",
+                                                           "pnDepIRRF",
+                                                           "pnDepSalFamilia",
+                                                           "pnDepAssistMedica",
+                                                           "pnDepPensaoAliment"}),
       }};
   return d;
 }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "quorvel/personnel/classFilial.h"
 
-
+#include <vector>
 #include "platform/com/bind.h"
 #include "quorvel/common/adjustment.h"
 #include "quorvel/common/column_table.h"
-#include <vector>
 #include "quorvel/common/records.h"
 #include "quorvel/common/sql.h"
 
@@ -15,21 +14,20 @@ namespace {
 
 // The columns of RhsFilial in table order, under `key`.
 sql::ColumnTable Columns(std::int32_t key, const std::string& pnNomeFil, std::uint8_t pnMatrINSS,
-                         const std::string& pnNrMatr, const std::string& pnPrefixo,
-                         const std::string& pnLogradouroFil, const std::string& pnEnderecoFil,
-                         const std::string& pnNrEnderecoFil, const std::string& pnComplEnderecoFil,
-                         const std::string& pnBairroFil, std::int32_t pkCodCidadeFil, const std::string& pnUFFil,
-                         const std::string& pnCEPFil, const std::string& pnTelefoneFil,
-                         const std::string& pnPessoaContato, const std::string& pnCargoContato,
-                         const std::string& pnNrIEFil, const std::string& pkCodCNAE, std::int32_t pkCodNatJuridica,
-                         std::uint8_t pnNrProp, const Variant& pnFaturamento, std::uint8_t pnDataBaseDissidio,
-                         const Variant& pkDomicBancario, const std::string& pnAlterouCNPJ, std::uint8_t pnPorte,
-                         const std::string& pnOptanteSimples, const std::string& pnParticPAT,
-                         std::int32_t pnNrVincAte5SalMin, std::int32_t pnNrVincAPartir5SalMin,
-                         float pnPercServProprio, float pnPercAdmCozinha, float pnPercRefeicaoConvenio,
-                         float pnPercRefeicaoTransportadora, float pnPercCestaAlimento, float pnPercAlimentConvenio,
-                         const std::string& pnEncerramentoAtividades, const Variant& pnDataEncerramento,
-                         const std::string& pnSituacao, const Variant& pnCodCABase) {
+                         const std::string& pnNrMatr, const std::string& pnPrefixo, const std::string& pnLogradouroFil,
+                         const std::string& pnEnderecoFil, const std::string& pnNrEnderecoFil,
+                         const std::string& pnComplEnderecoFil, const std::string& pnBairroFil,
+                         std::int32_t pkCodCidadeFil, const std::string& pnUFFil, const std::string& pnCEPFil,
+                         const std::string& pnTelefoneFil, const std::string& pnPessoaContato,
+                         const std::string& pnCargoContato, const std::string& pnNrIEFil, const std::string& pkCodCNAE,
+                         std::int32_t pkCodNatJuridica, std::uint8_t pnNrProp, const Variant& pnFaturamento,
+                         std::uint8_t pnDataBaseDissidio, const Variant& pkDomicBancario,
+                         const std::string& pnAlterouCNPJ, std::uint8_t pnPorte, const std::string& pnOptanteSimples,
+                         const std::string& pnParticPAT, std::int32_t pnNrVincAte5SalMin,
+                         std::int32_t pnNrVincAPartir5SalMin, float pnPercServProprio, float pnPercAdmCozinha,
+                         float pnPercRefeicaoConvenio, float pnPercRefeicaoTransportadora, float pnPercCestaAlimento,
+                         float pnPercAlimentConvenio, const std::string& pnEncerramentoAtividades,
+                         const Variant& pnDataEncerramento, const std::string& pnSituacao, const Variant& pnCodCABase) {
   using sql::kBlank;
   return {{"CodFilial", sql::Number(key), kBlank, sql::kInsertOnly},
           {"NomeFil", sql::Quote(pnNomeFil)},
@@ -81,29 +79,44 @@ void Combo(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray, std:
 
 void classFilial::CarComboCargoContato(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray) {
   Combo(ConnRH, DescErr, vlArray,
-        "SELECT DISTINCT CargoContato " "FROM RhsFilial " "WHERE CargoContato <> ''", "CargoContato");
+        "SELECT DISTINCT CargoContato "
+        "FROM RhsFilial "
+        "WHERE CargoContato <> ''",
+        "CargoContato");
 }
 
 void classFilial::CarComboLogradouroFil(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray) {
   Combo(ConnRH, DescErr, vlArray,
-        "SELECT DISTINCT LogradouroFil " "FROM RhsFilial " "WHERE LogradouroFil <> ''", "LogradouroFil");
+        "SELECT DISTINCT LogradouroFil "
+        "FROM RhsFilial "
+        "WHERE LogradouroFil <> ''",
+        "LogradouroFil");
 }
 
 void classFilial::CarComboEnderecoFil(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray) {
   Combo(ConnRH, DescErr, vlArray,
-        "SELECT DISTINCT EnderecoFil " "FROM RhsFilial " "WHERE EnderecoFil <> ''", "EnderecoFil");
+        "SELECT DISTINCT EnderecoFil "
+        "FROM RhsFilial "
+        "WHERE EnderecoFil <> ''",
+        "EnderecoFil");
 }
 
 void classFilial::CarComboBairroFil(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray) {
   Combo(ConnRH, DescErr, vlArray,
-        "SELECT DISTINCT BairroFil " "FROM RhsFilial " "WHERE BairroFil <> ''", "BairroFil");
+        "SELECT DISTINCT BairroFil "
+        "FROM RhsFilial "
+        "WHERE BairroFil <> ''",
+        "BairroFil");
 }
 
 void classFilial::BusNomeFil(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodFilial,
                              std::string& pnNomeFil) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT NomeFil " "FROM RhsFilial " "WHERE CodFilial = " +
-                                       sql::Number(pkCodFilial));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT NomeFil "
+                           "FROM RhsFilial "
+                           "WHERE CodFilial = " +
+                               sql::Number(pkCodFilial));
     Copy(*rs, "NomeFil", pnNomeFil);
     rs->Close();
   });
@@ -111,10 +124,10 @@ void classFilial::BusNomeFil(ado::Connection& ConnRH, std::string& DescErr, std:
 
 void classFilial::CarFilial(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray, Variant& pkCodFilial,
                             Variant& pnNomeFil, Variant& pnMatrINSS, Variant& pnNrMatr, Variant& pnBairroFil,
-                            Variant& pkCodCidadeFil, Variant& pnUFFil, Variant& pkCodCNAE,
-                            Variant& pkCodNatJuridica, Variant& pnDataBaseDissidio, Variant& pkDomicBancario,
-                            Variant& pnPorte, Variant& pnOptanteSimples, Variant& pnParticPAT,
-                            Variant& pnEncerramentoAtividades, Variant& pnSituacao) {
+                            Variant& pkCodCidadeFil, Variant& pnUFFil, Variant& pkCodCNAE, Variant& pkCodNatJuridica,
+                            Variant& pnDataBaseDissidio, Variant& pkDomicBancario, Variant& pnPorte,
+                            Variant& pnOptanteSimples, Variant& pnParticPAT, Variant& pnEncerramentoAtividades,
+                            Variant& pnSituacao) {
   static constexpr Column kColumns[] = {{"CodFilial"}, {"NomeFil"}, {"NrMatr"}, {"Prefixo"}};
   Trapped(DescErr, [&] {
     sql::Filter where;
@@ -134,8 +147,10 @@ void classFilial::CarFilial(ado::Connection& ConnRH, std::string& DescErr, Varia
     where.Add(pnParticPAT, "ParticPAT = ", sql::Text);
     where.Add(pnEncerramentoAtividades, "EncerramentoAtividades = ", sql::Text);
     where.Add(pnSituacao, "Situacao = ", sql::Text);
-    std::string statement = "SELECT CodFilial, NomeFil, NrMatr, Prefixo " "FROM RhsFilial " + where.Clause() +
-                            " ORDER BY NomeFil";
+    std::string statement =
+        "SELECT CodFilial, NomeFil, NrMatr, Prefixo "
+        "FROM RhsFilial " +
+        where.Clause() + " ORDER BY NomeFil";
     fAjustaSql(ConnRH, statement);
     LoadList(ConnRH, statement, vlArray, kColumns);
   });
@@ -144,27 +159,27 @@ void classFilial::CarFilial(ado::Connection& ConnRH, std::string& DescErr, Varia
 void classFilial::BusFilial(
     ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodFilial, std::string& pnNomeFil,
     std::uint8_t& pnMatrINSS, std::string& pnNrMatr, std::string& pnPrefixo, std::string& pnLogradouroFil,
-    std::string& pnEnderecoFil, std::string& pnNrEnderecoFil, std::string& pnComplEnderecoFil,
-    std::string& pnBairroFil, std::int32_t& pkCodCidadeFil, std::string& pnNomeCidadeFil, std::string& pnUFFil,
-    std::string& pnCEPFil, std::string& pnTelefoneFil, std::string& pnPessoaContato, std::string& pnCargoContato,
-    std::string& pnNrIEFil, std::string& pkCodCNAE, std::string& pnDescrCNAE, std::int32_t& pkCodNatJuridica,
-    std::string& pnDescrNatJuridica, std::uint8_t& pnNrProp, Variant& pnFaturamento,
-    std::uint8_t& pnDataBaseDissidio, Variant& pkDomicBancario, Variant& pnNomeBanco, std::string& pnAlterouCNPJ,
-    std::uint8_t& pnPorte, std::string& pnOptanteSimples, std::string& pnParticPAT,
-    std::int32_t& pnNrVincAte5SalMin, std::int32_t& pnNrVincAPartir5SalMin, float& pnPercServProprio,
-    float& pnPercAdmCozinha, float& pnPercRefeicaoConvenio, float& pnPercRefeicaoTransportadora,
-    float& pnPercCestaAlimento, float& pnPercAlimentConvenio, std::string& pnEncerramentoAtividades,
-    Variant& pnDataEncerramento, std::string& pnSituacao, Variant& pnCodCABase) {
+    std::string& pnEnderecoFil, std::string& pnNrEnderecoFil, std::string& pnComplEnderecoFil, std::string& pnBairroFil,
+    std::int32_t& pkCodCidadeFil, std::string& pnNomeCidadeFil, std::string& pnUFFil, std::string& pnCEPFil,
+    std::string& pnTelefoneFil, std::string& pnPessoaContato, std::string& pnCargoContato, std::string& pnNrIEFil,
+    std::string& pkCodCNAE, std::string& pnDescrCNAE, std::int32_t& pkCodNatJuridica, std::string& pnDescrNatJuridica,
+    std::uint8_t& pnNrProp, Variant& pnFaturamento, std::uint8_t& pnDataBaseDissidio, Variant& pkDomicBancario,
+    Variant& pnNomeBanco, std::string& pnAlterouCNPJ, std::uint8_t& pnPorte, std::string& pnOptanteSimples,
+    std::string& pnParticPAT, std::int32_t& pnNrVincAte5SalMin, std::int32_t& pnNrVincAPartir5SalMin,
+    float& pnPercServProprio, float& pnPercAdmCozinha, float& pnPercRefeicaoConvenio,
+    float& pnPercRefeicaoTransportadora, float& pnPercCestaAlimento, float& pnPercAlimentConvenio,
+    std::string& pnEncerramentoAtividades, Variant& pnDataEncerramento, std::string& pnSituacao, Variant& pnCodCABase) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(
-        ConnRH, "SELECT RhsFilial.*, RhsCidade.Cidade, RhsCidade.UF, "
-                "RhsBanco.NomeBanco, RhsCNAE.DescrCNAE, RhsNatJuridica.DescrNatJuridica "
-                "FROM (((( RhsFilial "
-                "LEFT JOIN CadEndCidades RhsCidade ON RhsCidade.CodCidade = RhsFilial.CodCidadeFil) "
-                "LEFT JOIN RhsBanco ON RhsBanco.NumBanco = RhsFilial.DomicBancario) "
-                "LEFT JOIN RhsCNAE ON RhsCNAE.CodCNAE = RhsFilial.CodCNAE) "
-                "LEFT JOIN RhsNatJuridica ON RhsNatJuridica.CodNatJuridica = RhsFilial.CodNatJuridica) "
-                "WHERE RhsFilial.CodFilial = " + sql::Number(pkCodFilial));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT RhsFilial.*, RhsCidade.Cidade, RhsCidade.UF, "
+                           "RhsBanco.NomeBanco, RhsCNAE.DescrCNAE, RhsNatJuridica.DescrNatJuridica "
+                           "FROM (((( RhsFilial "
+                           "LEFT JOIN CadEndCidades RhsCidade ON RhsCidade.CodCidade = RhsFilial.CodCidadeFil) "
+                           "LEFT JOIN RhsBanco ON RhsBanco.NumBanco = RhsFilial.DomicBancario) "
+                           "LEFT JOIN RhsCNAE ON RhsCNAE.CodCNAE = RhsFilial.CodCNAE) "
+                           "LEFT JOIN RhsNatJuridica ON RhsNatJuridica.CodNatJuridica = RhsFilial.CodNatJuridica) "
+                           "WHERE RhsFilial.CodFilial = " +
+                               sql::Number(pkCodFilial));
     if (rs->EOF_()) {
       rs->Close();
       return;
@@ -217,28 +232,30 @@ void classFilial::BusFilial(
   });
 }
 
-void classFilial::AltFilial(
-    ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&, std::int32_t& pkCodFilial,
-    std::string& pnNomeFil, std::uint8_t& pnMatrINSS, std::string& pnNrMatr, std::string& pnPrefixo,
-    std::string& pnLogradouroFil, std::string& pnEnderecoFil, std::string& pnNrEnderecoFil,
-    std::string& pnComplEnderecoFil, std::string& pnBairroFil, std::int32_t& pkCodCidadeFil, std::string& pnUFFil,
-    std::string& pnCEPFil, std::string& pnTelefoneFil, std::string& pnPessoaContato, std::string& pnCargoContato,
-    std::string& pnNrIEFil, std::string& pkCodCNAE, std::int32_t& pkCodNatJuridica, std::uint8_t& pnNrProp,
-    Variant& pnFaturamento, std::uint8_t& pnDataBaseDissidio, Variant& pkDomicBancario, std::string& pnAlterouCNPJ,
-    std::uint8_t& pnPorte, std::string& pnOptanteSimples, std::string& pnParticPAT,
-    std::int32_t& pnNrVincAte5SalMin, std::int32_t& pnNrVincAPartir5SalMin, float& pnPercServProprio,
-    float& pnPercAdmCozinha, float& pnPercRefeicaoConvenio, float& pnPercRefeicaoTransportadora,
-    float& pnPercCestaAlimento, float& pnPercAlimentConvenio, std::string& pnEncerramentoAtividades,
-    Variant& pnDataEncerramento, std::string& pnSituacao, Variant& pnCodCABase) {
+void classFilial::AltFilial(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                            std::int32_t& pkCodFilial, std::string& pnNomeFil, std::uint8_t& pnMatrINSS,
+                            std::string& pnNrMatr, std::string& pnPrefixo, std::string& pnLogradouroFil,
+                            std::string& pnEnderecoFil, std::string& pnNrEnderecoFil, std::string& pnComplEnderecoFil,
+                            std::string& pnBairroFil, std::int32_t& pkCodCidadeFil, std::string& pnUFFil,
+                            std::string& pnCEPFil, std::string& pnTelefoneFil, std::string& pnPessoaContato,
+                            std::string& pnCargoContato, std::string& pnNrIEFil, std::string& pkCodCNAE,
+                            std::int32_t& pkCodNatJuridica, std::uint8_t& pnNrProp, Variant& pnFaturamento,
+                            std::uint8_t& pnDataBaseDissidio, Variant& pkDomicBancario, std::string& pnAlterouCNPJ,
+                            std::uint8_t& pnPorte, std::string& pnOptanteSimples, std::string& pnParticPAT,
+                            std::int32_t& pnNrVincAte5SalMin, std::int32_t& pnNrVincAPartir5SalMin,
+                            float& pnPercServProprio, float& pnPercAdmCozinha, float& pnPercRefeicaoConvenio,
+                            float& pnPercRefeicaoTransportadora, float& pnPercCestaAlimento,
+                            float& pnPercAlimentConvenio, std::string& pnEncerramentoAtividades,
+                            Variant& pnDataEncerramento, std::string& pnSituacao, Variant& pnCodCABase) {
   Trapped(DescErr, [&] {
-    const sql::ColumnTable columns = Columns(
-        pkCodFilial, pnNomeFil, pnMatrINSS, pnNrMatr, pnPrefixo, pnLogradouroFil, pnEnderecoFil, pnNrEnderecoFil,
-        pnComplEnderecoFil, pnBairroFil, pkCodCidadeFil, pnUFFil, pnCEPFil, pnTelefoneFil, pnPessoaContato,
-        pnCargoContato, pnNrIEFil, pkCodCNAE, pkCodNatJuridica, pnNrProp, pnFaturamento, pnDataBaseDissidio,
-        pkDomicBancario, pnAlterouCNPJ, pnPorte, pnOptanteSimples, pnParticPAT, pnNrVincAte5SalMin,
-        pnNrVincAPartir5SalMin, pnPercServProprio, pnPercAdmCozinha, pnPercRefeicaoConvenio,
-        pnPercRefeicaoTransportadora, pnPercCestaAlimento, pnPercAlimentConvenio, pnEncerramentoAtividades,
-        pnDataEncerramento, pnSituacao, pnCodCABase);
+    const sql::ColumnTable columns =
+        Columns(pkCodFilial, pnNomeFil, pnMatrINSS, pnNrMatr, pnPrefixo, pnLogradouroFil, pnEnderecoFil,
+                pnNrEnderecoFil, pnComplEnderecoFil, pnBairroFil, pkCodCidadeFil, pnUFFil, pnCEPFil, pnTelefoneFil,
+                pnPessoaContato, pnCargoContato, pnNrIEFil, pkCodCNAE, pkCodNatJuridica, pnNrProp, pnFaturamento,
+                pnDataBaseDissidio, pkDomicBancario, pnAlterouCNPJ, pnPorte, pnOptanteSimples, pnParticPAT,
+                pnNrVincAte5SalMin, pnNrVincAPartir5SalMin, pnPercServProprio, pnPercAdmCozinha, pnPercRefeicaoConvenio,
+                pnPercRefeicaoTransportadora, pnPercCestaAlimento, pnPercAlimentConvenio, pnEncerramentoAtividades,
+                pnDataEncerramento, pnSituacao, pnCodCABase);
     std::string statement = sql::Update("RhsFilial", columns, "WHERE CodFilial = " + sql::Number(pkCodFilial));
     fAjustaSql(ConnRH, statement);
     Execute(ConnRH, statement);
@@ -253,21 +270,21 @@ void classFilial::IncFilial(
     std::string& pnCEPFil, std::string& pnTelefoneFil, std::string& pnPessoaContato, std::string& pnCargoContato,
     std::string& pnNrIEFil, std::string& pkCodCNAE, std::int32_t& pkCodNatJuridica, std::uint8_t& pnNrProp,
     Variant& pnFaturamento, std::uint8_t& pnDataBaseDissidio, Variant& pkDomicBancario, std::string& pnAlterouCNPJ,
-    std::uint8_t& pnPorte, std::string& pnOptanteSimples, std::string& pnParticPAT,
-    std::int32_t& pnNrVincAte5SalMin, std::int32_t& pnNrVincAPartir5SalMin, float& pnPercServProprio,
-    float& pnPercAdmCozinha, float& pnPercRefeicaoConvenio, float& pnPercRefeicaoTransportadora,
-    float& pnPercCestaAlimento, float& pnPercAlimentConvenio, std::string& pnEncerramentoAtividades,
-    Variant& pnDataEncerramento, std::string& pnSituacao, Variant& pnCodCABase, std::int16_t& pnCodFilial) {
+    std::uint8_t& pnPorte, std::string& pnOptanteSimples, std::string& pnParticPAT, std::int32_t& pnNrVincAte5SalMin,
+    std::int32_t& pnNrVincAPartir5SalMin, float& pnPercServProprio, float& pnPercAdmCozinha,
+    float& pnPercRefeicaoConvenio, float& pnPercRefeicaoTransportadora, float& pnPercCestaAlimento,
+    float& pnPercAlimentConvenio, std::string& pnEncerramentoAtividades, Variant& pnDataEncerramento,
+    std::string& pnSituacao, Variant& pnCodCABase, std::int16_t& pnCodFilial) {
   Trapped(DescErr, [&] {
     pkCodFilial = pnCodFilial;
-    const sql::ColumnTable columns = Columns(
-        pkCodFilial, pnNomeFil, pnMatrINSS, pnNrMatr, pnPrefixo, pnLogradouroFil, pnEnderecoFil, pnNrEnderecoFil,
-        pnComplEnderecoFil, pnBairroFil, pkCodCidadeFil, pnUFFil, pnCEPFil, pnTelefoneFil, pnPessoaContato,
-        pnCargoContato, pnNrIEFil, pkCodCNAE, pkCodNatJuridica, pnNrProp, pnFaturamento, pnDataBaseDissidio,
-        pkDomicBancario, pnAlterouCNPJ, pnPorte, pnOptanteSimples, pnParticPAT, pnNrVincAte5SalMin,
-        pnNrVincAPartir5SalMin, pnPercServProprio, pnPercAdmCozinha, pnPercRefeicaoConvenio,
-        pnPercRefeicaoTransportadora, pnPercCestaAlimento, pnPercAlimentConvenio, pnEncerramentoAtividades,
-        pnDataEncerramento, pnSituacao, pnCodCABase);
+    const sql::ColumnTable columns =
+        Columns(pkCodFilial, pnNomeFil, pnMatrINSS, pnNrMatr, pnPrefixo, pnLogradouroFil, pnEnderecoFil,
+                pnNrEnderecoFil, pnComplEnderecoFil, pnBairroFil, pkCodCidadeFil, pnUFFil, pnCEPFil, pnTelefoneFil,
+                pnPessoaContato, pnCargoContato, pnNrIEFil, pkCodCNAE, pkCodNatJuridica, pnNrProp, pnFaturamento,
+                pnDataBaseDissidio, pkDomicBancario, pnAlterouCNPJ, pnPorte, pnOptanteSimples, pnParticPAT,
+                pnNrVincAte5SalMin, pnNrVincAPartir5SalMin, pnPercServProprio, pnPercAdmCozinha, pnPercRefeicaoConvenio,
+                pnPercRefeicaoTransportadora, pnPercCestaAlimento, pnPercAlimentConvenio, pnEncerramentoAtividades,
+                pnDataEncerramento, pnSituacao, pnCodCABase);
     std::string statement = sql::Insert("RhsFilial", columns);
     fAjustaSql(ConnRH, statement);
     Execute(ConnRH, statement);
@@ -285,43 +302,142 @@ const com::ClassDescription<classFilial>& classFilial::Description() {
           com::Method<&C::CarComboBairroFil>("CarComboBairroFil", {"ConnRH", "DescErr", "vlArray"}),
           com::Method<&C::BusNomeFil>("BusNomeFil", {"ConnRH", "DescErr", "pkCodFilial", "pnNomeFil"}),
           com::Method<&C::CarFilial>(
-              "CarFilial", {"ConnRH", "DescErr", "vlArray", "pkCodFilial", "pnNomeFil", "pnMatrINSS", "pnNrMatr",
-                            "pnBairroFil", "pkCodCidadeFil", "pnUFFil", "pkCodCNAE", "pkCodNatJuridica",
-                            "pnDataBaseDissidio", "pkDomicBancario", "pnPorte", "pnOptanteSimples", "pnParticPAT",
-                            "pnEncerramentoAtividades", "pnSituacao"}),
-          com::Method<&C::BusFilial>(
-              "BusFilial",
-              {"ConnRH", "DescErr", "pkCodFilial", "pnNomeFil", "pnMatrINSS", "pnNrMatr", "pnPrefixo",
-               "pnLogradouroFil", "pnEnderecoFil", "pnNrEnderecoFil", "pnComplEnderecoFil", "pnBairroFil",
-               "pkCodCidadeFil", "pnNomeCidadeFil", "pnUFFil", "pnCEPFil", "pnTelefoneFil", "pnPessoaContato",
-               "pnCargoContato", "pnNrIEFil", "pkCodCNAE", "pnDescrCNAE", "pkCodNatJuridica", "pnDescrNatJuridica",
-               "pnNrProp", "pnFaturamento", "pnDataBaseDissidio", "pkDomicBancario", "pnNomeBanco",
-               "pnAlterouCNPJ", "pnPorte", "pnOptanteSimples", "pnParticPAT", "pnNrVincAte5SalMin",
-               "pnNrVincAPartir5SalMin", "pnPercServProprio", "pnPercAdmCozinha", "pnPercRefeicaoConvenio",
-               "pnPercRefeicaoTransportadora", "pnPercCestaAlimento", "pnPercAlimentConvenio",
-               "pnEncerramentoAtividades", "pnDataEncerramento", "pnSituacao", "pnCodCABase"}),
-          com::Method<&C::AltFilial>(
-              "AltFilial",
-              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodFilial", "pnNomeFil", "pnMatrINSS", "pnNrMatr",
-               "pnPrefixo", "pnLogradouroFil", "pnEnderecoFil", "pnNrEnderecoFil", "pnComplEnderecoFil",
-               "pnBairroFil", "pkCodCidadeFil", "pnUFFil", "pnCEPFil", "pnTelefoneFil", "pnPessoaContato",
-               "pnCargoContato", "pnNrIEFil", "pkCodCNAE", "pkCodNatJuridica", "pnNrProp", "pnFaturamento",
-               "pnDataBaseDissidio", "pkDomicBancario", "pnAlterouCNPJ", "pnPorte", "pnOptanteSimples",
-               "pnParticPAT", "pnNrVincAte5SalMin", "pnNrVincAPartir5SalMin", "pnPercServProprio",
-               "pnPercAdmCozinha", "pnPercRefeicaoConvenio", "pnPercRefeicaoTransportadora", "pnPercCestaAlimento",
-               "pnPercAlimentConvenio", "pnEncerramentoAtividades", "pnDataEncerramento", "pnSituacao",
-               "pnCodCABase"}),
-          com::Method<&C::IncFilial>(
-              "IncFilial",
-              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodFilial", "pnNomeFil", "pnMatrINSS", "pnNrMatr",
-               "pnPrefixo", "pnLogradouroFil", "pnEnderecoFil", "pnNrEnderecoFil", "pnComplEnderecoFil",
-               "pnBairroFil", "pkCodCidadeFil", "pnUFFil", "pnCEPFil", "pnTelefoneFil", "pnPessoaContato",
-               "pnCargoContato", "pnNrIEFil", "pkCodCNAE", "pkCodNatJuridica", "pnNrProp", "pnFaturamento",
-               "pnDataBaseDissidio", "pkDomicBancario", "pnAlterouCNPJ", "pnPorte", "pnOptanteSimples",
-               "pnParticPAT", "pnNrVincAte5SalMin", "pnNrVincAPartir5SalMin", "pnPercServProprio",
-               "pnPercAdmCozinha", "pnPercRefeicaoConvenio", "pnPercRefeicaoTransportadora", "pnPercCestaAlimento",
-               "pnPercAlimentConvenio", "pnEncerramentoAtividades", "pnDataEncerramento", "pnSituacao",
-               "pnCodCABase", "pnCodFilial"}),
+              "CarFilial",
+              {"ConnRH", "DescErr", "vlArray", "pkCodFilial", "pnNomeFil", "pnMatrINSS", "pnNrMatr", "pnBairroFil",
+               "pkCodCidadeFil", "pnUFFil", "pkCodCNAE", "pkCodNatJuridica", "pnDataBaseDissidio", "pkDomicBancario",
+               "pnPorte", "pnOptanteSimples", "pnParticPAT", "pnEncerramentoAtividades", "pnSituacao"}),
+          com::Method<&C::BusFilial>("BusFilial", {"ConnRH",
+                                                   "DescErr",
+                                                   "pkCodFilial",
+                                                   "pnNomeFil",
+                                                   "pnMatrINSS",
+                                                   "pnNrMatr",
+                                                   "pnPrefixo",
+                                                   "pnLogradouroFil",
+                                                   "pnEnderecoFil",
+                                                   "pnNrEnderecoFil",
+                                                   "pnComplEnderecoFil",
+                                                   "pnBairroFil",
+                                                   "pkCodCidadeFil",
+                                                   "pnNomeCidadeFil",
+                                                   "pnUFFil",
+                                                   "pnCEPFil",
+                                                   "pnTelefoneFil",
+                                                   "pnPessoaContato",
+                                                   "pnCargoContato",
+                                                   "pnNrIEFil",
+                                                   "pkCodCNAE",
+                                                   "pnDescrCNAE",
+                                                   "pkCodNatJuridica",
+                                                   "pnDescrNatJuridica",
+                                                   "pnNrProp",
+                                                   "pnFaturamento",
+                                                   "pnDataBaseDissidio",
+                                                   "pkDomicBancario",
+                                                   "pnNomeBanco",
+                                                   "pnAlterouCNPJ",
+                                                   "pnPorte",
+                                                   "pnOptanteSimples",
+                                                   "pnParticPAT",
+                                                   "pnNrVincAte5SalMin",
+                                                   "pnNrVincAPartir5SalMin",
+                                                   "pnPercServProprio",
+                                                   "pnPercAdmCozinha",
+                                                   "pnPercRefeicaoConvenio",
+                                                   "pnPercRefeicaoTransportadora",
+                                                   "pnPercCestaAlimento",
+                                                   "pnPercAlimentConvenio",
+                                                   "pnEncerramentoAtividades",
+                                                   "pnDataEncerramento",
+                                                   "pnSituacao",
+                                                   "pnCodCABase"}),
+          com::Method<&C::AltFilial>("AltFilial", {"ConnRH",
+                                                   "DescErr",
+                                                   "User",
+                                                   "SourceMachine",
+                                                   "pkCodFilial",
+                                                   "pnNomeFil",
+                                                   "pnMatrINSS",
+                                                   "pnNrMatr",
+                                                   "pnPrefixo",
+                                                   "pnLogradouroFil",
+                                                   "pnEnderecoFil",
+                                                   "pnNrEnderecoFil",
+                                                   "pnComplEnderecoFil",
+                                                   "pnBairroFil",
+                                                   "pkCodCidadeFil",
+                                                   "pnUFFil",
+                                                   "pnCEPFil",
+                                                   "pnTelefoneFil",
+                                                   "pnPessoaContato",
+                                                   "pnCargoContato",
+                                                   "pnNrIEFil",
+                                                   "pkCodCNAE",
+                                                   "pkCodNatJuridica",
+                                                   "pnNrProp",
+                                                   "pnFaturamento",
+                                                   "pnDataBaseDissidio",
+                                                   "pkDomicBancario",
+                                                   "pnAlterouCNPJ",
+                                                   "pnPorte",
+                                                   "pnOptanteSimples",
+                                                   "pnParticPAT",
+                                                   "pnNrVincAte5SalMin",
+                                                   "pnNrVincAPartir5SalMin",
+                                                   "pnPercServProprio",
+                                                   "pnPercAdmCozinha",
+                                                   "pnPercRefeicaoConvenio",
+                                                   "pnPercRefeicaoTransportadora",
+                                                   "pnPercCestaAlimento",
+                                                   "pnPercAlimentConvenio",
+                                                   "pnEncerramentoAtividades",
+                                                   "pnDataEncerramento",
+                                                   "pnSituacao",
+                                                   "pnCodCABase"}),
+          com::Method<&C::IncFilial>("IncFilial", {"ConnRH",
+                                                   "DescErr",
+                                                   "User",
+                                                   "SourceMachine",
+                                                   "pkCodFilial",
+                                                   "pnNomeFil",
+                                                   "pnMatrINSS",
+                                                   "pnNrMatr",
+                                                   "pnPrefixo",
+                                                   "pnLogradouroFil",
+                                                   "pnEnderecoFil",
+                                                   "pnNrEnderecoFil",
+                                                   "pnComplEnderecoFil",
+                                                   "pnBairroFil",
+                                                   "pkCodCidadeFil",
+                                                   "pnUFFil",
+                                                   "pnCEPFil",
+                                                   "pnTelefoneFil",
+                                                   "pnPessoaContato",
+                                                   "pnCargoContato",
+                                                   "pnNrIEFil",
+                                                   "pkCodCNAE",
+                                                   "pkCodNatJuridica",
+                                                   "pnNrProp",
+                                                   "pnFaturamento",
+                                                   "pnDataBaseDissidio",
+                                                   "pkDomicBancario",
+                                                   "pnAlterouCNPJ",
+                                                   "pnPorte",
+                                                   "pnOptanteSimples",
+                                                   "pnParticPAT",
+                                                   "pnNrVincAte5SalMin",
+                                                   "pnNrVincAPartir5SalMin",
+                                                   "pnPercServProprio",
+                                                   "pnPercAdmCozinha",
+                                                   "pnPercRefeicaoConvenio",
+                                                   "pnPercRefeicaoTransportadora",
+                                                   "pnPercCestaAlimento",
+                                                   "pnPercAlimentConvenio",
+                                                   "pnEncerramentoAtividades",
+                                                   "pnDataEncerramento",
+                                                   "pnSituacao",
+                                                   "pnCodCABase",
+                                                   "pnCodFilial"}),
       }};
   return d;
 }

@@ -121,7 +121,7 @@ class OrderByText {
   // database runs for its effect (pg_sleep, pg_terminate_backend) never passes.
   static bool IsOrderingFunction(std::string_view name) {
     static constexpr std::string_view kFunctions[] = {"UPPER", "LOWER", "SUBSTR", "SUBSTRING", "TRIM",
-                                                      "LTRIM", "RTRIM", "LENGTH", "ABS", "COALESCE"};
+                                                      "LTRIM", "RTRIM", "LENGTH", "ABS",       "COALESCE"};
     for (const std::string_view f : kFunctions) {
       if (com::EqualsNoCase(name, f)) return true;
     }
@@ -161,7 +161,12 @@ class TableColumns {
  public:
   TableColumns(ado::Connection& ConnRH, const std::string& table) : conn_(ConnRH) {
     if (!IsSqlite(ConnRH)) return;
-    RecordsetPtr rs = Open(ConnRH, "SELECT * " "FROM " + table + " " "WHERE 1 <> 1");
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT * "
+                           "FROM " +
+                               table +
+                               " "
+                               "WHERE 1 <> 1");
     for (std::size_t i = 0, n = rs->FieldCount(); i < n; ++i) {
       const ado::Field field = rs->Fields(i);
       types_.push_back({field.Name(), field.Type()});
@@ -228,7 +233,12 @@ std::string Assignment(const Pair& pair, const TableColumns& columns) {
 void classInfTabelas::pCarCamposTabela(ado::Connection& ConnRH, std::string& DescErr, std::string& vlTabela,
                                        Variant& vlArray) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT * " "FROM " + Name(vlTabela) + " " "WHERE 1 <> 1");
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT * "
+                           "FROM " +
+                               Name(vlTabela) +
+                               " "
+                               "WHERE 1 <> 1");
     vlArray = VariantArray({Bounds{0, 3}, Bounds{0, 0}});
     VariantArray& a = vlArray.as_array();
     a.at(0, 0) = Variant("Nome do campo");
@@ -250,7 +260,10 @@ void classInfTabelas::pCarCamposTabela(ado::Connection& ConnRH, std::string& Des
 void classInfTabelas::pCarregaDadosTabela(ado::Connection& ConnRH, std::string& DescErr, std::string& vlNomeTabela,
                                           Variant& vlOrderBy, Variant& vlArray) {
   Trapped(DescErr, [&] {
-    std::string statement = "SELECT * " "FROM " + Name(vlNomeTabela) + " ";
+    std::string statement =
+        "SELECT * "
+        "FROM " +
+        Name(vlNomeTabela) + " ";
     if (!vlOrderBy.is_null()) {
       const std::string order = automation::CStr(vlOrderBy);
       if (!IsOrderBy(order)) Refuse();
@@ -279,12 +292,15 @@ void classInfTabelas::pCarTabelasAuxiliares(ado::Connection& ConnRH, std::string
   static constexpr Column kColumns[] = {{"NomeTabela"}, {"DescrTabela"}};
   Trapped(DescErr, [&] {
     vlArray = VariantArray({Bounds{0, 1}, Bounds{0, 0}});  // before the statement: a failure leaves it so
-    LoadList(ConnRH, "SELECT * " "FROM FauTabelasAuxiliares ", vlArray, kColumns);
+    LoadList(ConnRH,
+             "SELECT * "
+             "FROM FauTabelasAuxiliares ",
+             vlArray, kColumns);
   });
 }
 
-void classInfTabelas::pIncTabelasAuxiliares(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                            std::string&, std::string& vlNomeTabela, Variant& vlArray) {
+void classInfTabelas::pIncTabelasAuxiliares(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                            std::string& vlNomeTabela, Variant& vlArray) {
   Trapped(DescErr, [&] {
     const VariantArray& array = vlArray.as_array();
     const std::vector<Pair> pairs = Pairs(array, 0, array.ubound(1));
@@ -295,8 +311,8 @@ void classInfTabelas::pIncTabelasAuxiliares(ado::Connection& ConnRH, std::string
   });
 }
 
-void classInfTabelas::pAltTabelasAuxiliares(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                            std::string&, std::string& vlNomeTabela, Variant& vlArray) {
+void classInfTabelas::pAltTabelasAuxiliares(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                            std::string& vlNomeTabela, Variant& vlArray) {
   Trapped(DescErr, [&] {
     const VariantArray& array = vlArray.as_array();
     const std::vector<Pair> values = Pairs(array, 1, array.ubound(1));
@@ -308,12 +324,15 @@ void classInfTabelas::pAltTabelasAuxiliares(ado::Connection& ConnRH, std::string
   });
 }
 
-void classInfTabelas::pExcTabelasAuxiliares(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                            std::string&, std::string& plNomeTabela, Variant& vlArray) {
+void classInfTabelas::pExcTabelasAuxiliares(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                            std::string& plNomeTabela, Variant& vlArray) {
   Trapped(DescErr, [&] {
     const Pair key = Pairs(vlArray.as_array(), 0, 0).front();
     const TableColumns columns(ConnRH, Name(plNomeTabela));
-    Execute(ConnRH, "DELETE FROM " + plNomeTabela + " " "WHERE " + Assignment(key, columns));
+    Execute(ConnRH, "DELETE FROM " + plNomeTabela +
+                        " "
+                        "WHERE " +
+                        Assignment(key, columns));
   });
 }
 

@@ -15,7 +15,10 @@ using automation::Variant;
 
 void classRelatorios::pCarRelatorios(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT * " "FROM RhsRelatorios " "ORDER BY DescrRelatorio ");
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT * "
+                           "FROM RhsRelatorios "
+                           "ORDER BY DescrRelatorio ");
     automation::VariantArray& a = FieldCaptions(*rs, vlArray);
     if (!rs->EOF_()) rs->MoveFirst();  // an empty catalogue is the caption row alone
     AppendRecords(*rs, a);

@@ -29,20 +29,22 @@ sql::ColumnTable Columns(std::int32_t key, std::int32_t pkCodFuncionario, const 
 
 }  // namespace
 
-void classRemuneracao::BusRemuneracao(ado::Connection& ConnRH, std::string& DescErr,
-                                      std::int32_t& pkCodRegRemuneracao, std::int32_t& pkCodFuncionario,
-                                      std::string& pnNome, automation::Date& pnDataAumento, float& pnIndiceAumento,
+void classRemuneracao::BusRemuneracao(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodRegRemuneracao,
+                                      std::int32_t& pkCodFuncionario, std::string& pnNome,
+                                      automation::Date& pnDataAumento, float& pnIndiceAumento,
                                       double& pnValorAtualizado, std::int32_t& pkCodMotivoAumento,
                                       std::string& pnMotivoAumento) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(
-        ConnRH,
-        "SELECT RhsRemuneracao.*, RhsDadosPessoais.Nome, RhsMotivoAumento.MotivoAumento" " "
-        "FROM ((( RhsRemuneracao "
-        "LEFT JOIN RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsRemuneracao.CodFuncionario) "
-        "LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
-        "LEFT JOIN RhsMotivoAumento ON RhsMotivoAumento.CodMotivoAumento = RhsRemuneracao.CodMotivoAumento) "
-        "WHERE CodRegRemuneracao = " + sql::Number(pkCodRegRemuneracao));
+    RecordsetPtr rs =
+        Open(ConnRH,
+             "SELECT RhsRemuneracao.*, RhsDadosPessoais.Nome, RhsMotivoAumento.MotivoAumento"
+             " "
+             "FROM ((( RhsRemuneracao "
+             "LEFT JOIN RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsRemuneracao.CodFuncionario) "
+             "LEFT JOIN RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
+             "LEFT JOIN RhsMotivoAumento ON RhsMotivoAumento.CodMotivoAumento = RhsRemuneracao.CodMotivoAumento) "
+             "WHERE CodRegRemuneracao = " +
+                 sql::Number(pkCodRegRemuneracao));
     Copy(*rs, "CodRegRemuneracao", pkCodRegRemuneracao);
     Copy(*rs, "CodFuncionario", pkCodFuncionario);
     Copy(*rs, "Nome", pnNome);
@@ -70,8 +72,8 @@ void classRemuneracao::ExcRemuneracao(ado::Connection& ConnRH, std::string& Desc
 void classRemuneracao::CarRemuneracao(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray,
                                       Variant& pkCodFuncionario, Variant& pnDataAumento, Variant& pnIndiceAumento,
                                       Variant& pkCodMotivoAumento) {
-  static constexpr Column kColumns[] = {{"CodRegRemuneracao"}, {"CodFuncionario"},   {"DataAumento"},
-                                        {"IndiceAumento"},     {"ValorAtualizado"},  {"CodMotivoAumento"},
+  static constexpr Column kColumns[] = {{"CodRegRemuneracao"}, {"CodFuncionario"},  {"DataAumento"},
+                                        {"IndiceAumento"},     {"ValorAtualizado"}, {"CodMotivoAumento"},
                                         {"MotivoAumento"}};
   Trapped(DescErr, [&] {
     sql::Filter where;
@@ -84,7 +86,9 @@ void classRemuneracao::CarRemuneracao(ado::Connection& ConnRH, std::string& Desc
         "SELECT RhsRemuneracao.*, RhsMotivoAumento.MotivoAumento "
         "FROM ( RhsRemuneracao "
         "LEFT JOIN RhsMotivoAumento ON RhsMotivoAumento.CodMotivoAumento = RhsRemuneracao.CodMotivoAumento) " +
-        where.Clause() + " " "ORDER BY DataAumento, ValorAtualizado";
+        where.Clause() +
+        " "
+        "ORDER BY DataAumento, ValorAtualizado";
     fAjustaSql(ConnRH, statement);
     LoadList(ConnRH, statement, vlArray, kColumns);
   });
@@ -108,18 +112,22 @@ void classRemuneracao::IncRemuneracao(ado::Connection& ConnRH, std::string& Desc
                                       std::int32_t& pkCodRegRemuneracao, std::int32_t& pkCodFuncionario,
                                       automation::Date& pnDataAumento, float& pnIndiceAumento,
                                       double& pnValorAtualizado, std::int32_t& pkCodMotivoAumento) {
-  InsertTrapped(ConnRH, DescErr, pkCodRegRemuneracao, {"RhsRemuneracao", "CodRegRemuneracao"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    std::string statement = sql::Insert("RhsRemuneracao", Columns(key, pkCodFuncionario, pnDataAumento,
-                                                                  pnIndiceAumento, pnValorAtualizado,
-                                                                  pkCodMotivoAumento));
-    fAjustaSql(ConnRH, statement);
-    Execute(ConnRH, statement);
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodRegRemuneracao, {"RhsRemuneracao", "CodRegRemuneracao"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        std::string statement = sql::Insert(
+            "RhsRemuneracao",
+            Columns(key, pkCodFuncionario, pnDataAumento, pnIndiceAumento, pnValorAtualizado, pkCodMotivoAumento));
+        fAjustaSql(ConnRH, statement);
+        Execute(ConnRH, statement);
+      });
 }
 
 std::optional<std::int32_t> classRemuneracao::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodRegRemuneracao) AS MaxCod " "FROM RhsRemuneracao");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodRegRemuneracao) AS MaxCod "
+                 "FROM RhsRemuneracao");
 }
 
 const com::ClassDescription<classRemuneracao>& classRemuneracao::Description() {
@@ -127,23 +135,22 @@ const com::ClassDescription<classRemuneracao>& classRemuneracao::Description() {
   static const com::ClassDescription<C> d{
       "Quorvel.classRemuneracao",
       {
-          com::Method<&C::BusRemuneracao>("BusRemuneracao", {"ConnRH", "DescErr", "pkCodRegRemuneracao",
-                                                             "pkCodFuncionario", "pnNome", "pnDataAumento",
-                                                             "pnIndiceAumento", "pnValorAtualizado",
-                                                             "pkCodMotivoAumento", "pnMotivoAumento"}),
+          com::Method<&C::BusRemuneracao>(
+              "BusRemuneracao",
+              {"ConnRH", "DescErr", "pkCodRegRemuneracao", "pkCodFuncionario", "pnNome", "pnDataAumento",
+               "pnIndiceAumento", "pnValorAtualizado", "pkCodMotivoAumento", "pnMotivoAumento"}),
           com::Method<&C::ExcRemuneracao>("ExcRemuneracao", {"ConnRH", "DescErr", "User", "SourceMachine",
                                                              "pkCodRegRemuneracao", "pkCodFuncionario"}),
           com::Method<&C::CarRemuneracao>("CarRemuneracao", {"ConnRH", "DescErr", "vlArray", "pkCodFuncionario",
-                                                             "pnDataAumento", "pnIndiceAumento",
-                                                             "pkCodMotivoAumento"}),
-          com::Method<&C::AltRemuneracao>("AltRemuneracao", {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                             "pkCodRegRemuneracao", "pkCodFuncionario",
-                                                             "pnDataAumento", "pnIndiceAumento",
-                                                             "pnValorAtualizado", "pkCodMotivoAumento"}),
-          com::Method<&C::IncRemuneracao>("IncRemuneracao", {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                             "pkCodRegRemuneracao", "pkCodFuncionario",
-                                                             "pnDataAumento", "pnIndiceAumento",
-                                                             "pnValorAtualizado", "pkCodMotivoAumento"}),
+                                                             "pnDataAumento", "pnIndiceAumento", "pkCodMotivoAumento"}),
+          com::Method<&C::AltRemuneracao>(
+              "AltRemuneracao",
+              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegRemuneracao", "pkCodFuncionario", "pnDataAumento",
+               "pnIndiceAumento", "pnValorAtualizado", "pkCodMotivoAumento"}),
+          com::Method<&C::IncRemuneracao>(
+              "IncRemuneracao",
+              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegRemuneracao", "pkCodFuncionario", "pnDataAumento",
+               "pnIndiceAumento", "pnValorAtualizado", "pkCodMotivoAumento"}),
       }};
   return d;
 }

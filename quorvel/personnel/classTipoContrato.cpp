@@ -33,9 +33,11 @@ sql::ColumnTable Columns(std::int32_t key, const std::string& pnDescrTipoContrat
 void classTipoContrato::BusDescrTipoContrato(ado::Connection& ConnRH, std::string& DescErr,
                                              std::int32_t& pkCodTipoContrato, std::string& pnDescrTipoContrato) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT RhsTipoContrato.DescrTipoContrato "
-                                   "FROM   RhsTipoContrato "
-                                   "WHERE  RhsTipoContrato.CodTipoContrato = " + sql::Number(pkCodTipoContrato));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT RhsTipoContrato.DescrTipoContrato "
+                           "FROM   RhsTipoContrato "
+                           "WHERE  RhsTipoContrato.CodTipoContrato = " +
+                               sql::Number(pkCodTipoContrato));
     Copy(*rs, "DescrTipoContrato", pnDescrTipoContrato);
     rs->Close();
   });
@@ -44,35 +46,40 @@ void classTipoContrato::BusDescrTipoContrato(ado::Connection& ConnRH, std::strin
 void classTipoContrato::ExcTipoContrato(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                                         std::int32_t& pkCodTipoContrato) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsTipoContrato "
-                    "WHERE CodTipoContrato = " + sql::Number(pkCodTipoContrato));
+    Execute(ConnRH,
+            "DELETE FROM RhsTipoContrato "
+            "WHERE CodTipoContrato = " +
+                sql::Number(pkCodTipoContrato));
   });
 }
 
 void classTipoContrato::CarTipoContrato(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray,
-                                        Variant& pkCodTipoContrato, Variant& pnDescrTipoContrato,
-                                        Variant& pnAtivado) {
+                                        Variant& pkCodTipoContrato, Variant& pnDescrTipoContrato, Variant& pnAtivado) {
   static constexpr Column kColumns[] = {{"CodTipoContrato"}, {"DescrTipoContrato"}, {"Ativado"}};
   Trapped(DescErr, [&] {
     sql::Filter where;
     where.Add(pkCodTipoContrato, "CodTipoContrato LIKE ", sql::Text);
     where.Add(pnDescrTipoContrato, "UPPER(DescrTipoContrato) LIKE ", sql::UpperText);
     where.Add(pnAtivado, "Ativado = ", sql::Text);
-    std::string statement = "SELECT * " "FROM RhsTipoContrato " + where.Clause() + " ORDER BY DescrTipoContrato";
+    std::string statement =
+        "SELECT * "
+        "FROM RhsTipoContrato " +
+        where.Clause() + " ORDER BY DescrTipoContrato";
     fAjustaSql(ConnRH, statement);
     LoadList(ConnRH, statement, vlArray, kColumns);
   });
 }
 
-void classTipoContrato::BusTipoContrato(ado::Connection& ConnRH, std::string& DescErr,
-                                        std::int32_t& pkCodTipoContrato, std::string& pnDescrTipoContrato,
-                                        std::string& pnNomeContrato, std::string& pnNomeContrato2,
-                                        std::string& pnLeiContrato, std::string& pnDesignacaoContratado,
-                                        std::string& pnAtivado) {
+void classTipoContrato::BusTipoContrato(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodTipoContrato,
+                                        std::string& pnDescrTipoContrato, std::string& pnNomeContrato,
+                                        std::string& pnNomeContrato2, std::string& pnLeiContrato,
+                                        std::string& pnDesignacaoContratado, std::string& pnAtivado) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT RhsTipoContrato.* "
-                                   "FROM   RhsTipoContrato "
-                                   "WHERE CodTipoContrato = " + sql::Number(pkCodTipoContrato));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT RhsTipoContrato.* "
+                           "FROM   RhsTipoContrato "
+                           "WHERE CodTipoContrato = " +
+                               sql::Number(pkCodTipoContrato));
     Copy(*rs, "CodTipoContrato", pkCodTipoContrato);
     Copy(*rs, "DescrTipoContrato", pnDescrTipoContrato);
     Copy(*rs, "NomeContrato", pnNomeContrato);
@@ -102,15 +109,20 @@ void classTipoContrato::IncTipoContrato(ado::Connection& ConnRH, std::string& De
                                         std::string& pnNomeContrato, std::string& pnNomeContrato2,
                                         std::string& pnLeiContrato, std::string& pnDesignacaoContratado,
                                         std::string& pnAtivado) {
-  InsertTrapped(ConnRH, DescErr, pkCodTipoContrato, {"RhsTipoContrato", "CodTipoContrato"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsTipoContrato", Columns(key, pnDescrTipoContrato, pnNomeContrato, pnNomeContrato2,
-                                                           pnLeiContrato, pnDesignacaoContratado, pnAtivado)));
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodTipoContrato, {"RhsTipoContrato", "CodTipoContrato"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH,
+                sql::Insert("RhsTipoContrato", Columns(key, pnDescrTipoContrato, pnNomeContrato, pnNomeContrato2,
+                                                       pnLeiContrato, pnDesignacaoContratado, pnAtivado)));
+      });
 }
 
 std::optional<std::int32_t> classTipoContrato::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodTipoContrato) AS MaxCod " "FROM RhsTipoContrato");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodTipoContrato) AS MaxCod "
+                 "FROM RhsTipoContrato");
 }
 
 const com::ClassDescription<classTipoContrato>& classTipoContrato::Description() {
@@ -118,13 +130,12 @@ const com::ClassDescription<classTipoContrato>& classTipoContrato::Description()
   static const com::ClassDescription<C> d{
       "Quorvel.classTipoContrato",
       {
-          com::Method<&C::BusDescrTipoContrato>(
-              "BusDescrTipoContrato", {"ConnRH", "DescErr", "pkCodTipoContrato", "pnDescrTipoContrato"}),
-          com::Method<&C::ExcTipoContrato>(
-              "ExcTipoContrato", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodTipoContrato"}),
-          com::Method<&C::CarTipoContrato>(
-              "CarTipoContrato",
-              {"ConnRH", "DescErr", "vlArray", "pkCodTipoContrato", "pnDescrTipoContrato", "pnAtivado"}),
+          com::Method<&C::BusDescrTipoContrato>("BusDescrTipoContrato",
+                                                {"ConnRH", "DescErr", "pkCodTipoContrato", "pnDescrTipoContrato"}),
+          com::Method<&C::ExcTipoContrato>("ExcTipoContrato",
+                                           {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodTipoContrato"}),
+          com::Method<&C::CarTipoContrato>("CarTipoContrato", {"ConnRH", "DescErr", "vlArray", "pkCodTipoContrato",
+                                                               "pnDescrTipoContrato", "pnAtivado"}),
           com::Method<&C::BusTipoContrato>(
               "BusTipoContrato", {"ConnRH", "DescErr", "pkCodTipoContrato", "pnDescrTipoContrato", "pnNomeContrato",
                                   "pnNomeContrato2", "pnLeiContrato", "pnDesignacaoContratado", "pnAtivado"}),

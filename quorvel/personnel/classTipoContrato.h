@@ -26,13 +26,13 @@ class classTipoContrato {
                        std::string& pnDescrTipoContrato, std::string& pnNomeContrato, std::string& pnNomeContrato2,
                        std::string& pnLeiContrato, std::string& pnDesignacaoContratado, std::string& pnAtivado);
   void AltTipoContrato(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
-                       std::int32_t& pkCodTipoContrato, std::string& pnDescrTipoContrato,
-                       std::string& pnNomeContrato, std::string& pnNomeContrato2, std::string& pnLeiContrato,
-                       std::string& pnDesignacaoContratado, std::string& pnAtivado);
+                       std::int32_t& pkCodTipoContrato, std::string& pnDescrTipoContrato, std::string& pnNomeContrato,
+                       std::string& pnNomeContrato2, std::string& pnLeiContrato, std::string& pnDesignacaoContratado,
+                       std::string& pnAtivado);
   void IncTipoContrato(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
-                       std::int32_t& pkCodTipoContrato, std::string& pnDescrTipoContrato,
-                       std::string& pnNomeContrato, std::string& pnNomeContrato2, std::string& pnLeiContrato,
-                       std::string& pnDesignacaoContratado, std::string& pnAtivado);
+                       std::int32_t& pkCodTipoContrato, std::string& pnDescrTipoContrato, std::string& pnNomeContrato,
+                       std::string& pnNomeContrato2, std::string& pnLeiContrato, std::string& pnDesignacaoContratado,
+                       std::string& pnAtivado);
 
   static const com::ClassDescription<classTipoContrato>& Description();
 

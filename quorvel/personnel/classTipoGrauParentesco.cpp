@@ -30,10 +30,11 @@ void classTipoGrauParentesco::BusDescrGrauParentesco(ado::Connection& ConnRH, st
                                                      std::int32_t& pkCodGrauParentesco,
                                                      std::string& pnDescrGrauParentesco) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT RhsTipoGrauParentesco.DescrGrauParentesco "
-                                   "FROM   RhsTipoGrauParentesco "
-                                   "WHERE  RhsTipoGrauParentesco.CodGrauParentesco = " +
-                                       sql::Number(pkCodGrauParentesco));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT RhsTipoGrauParentesco.DescrGrauParentesco "
+                           "FROM   RhsTipoGrauParentesco "
+                           "WHERE  RhsTipoGrauParentesco.CodGrauParentesco = " +
+                               sql::Number(pkCodGrauParentesco));
     Copy(*rs, "DescrGrauParentesco", pnDescrGrauParentesco);
     rs->Close();
   });
@@ -42,15 +43,16 @@ void classTipoGrauParentesco::BusDescrGrauParentesco(ado::Connection& ConnRH, st
 void classTipoGrauParentesco::ExcTipoGrauParentesco(ado::Connection& ConnRH, std::string& DescErr, std::string&,
                                                     std::string&, std::int32_t& pkCodGrauParentesco) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsTipoGrauParentesco "
-                    "WHERE CodGrauParentesco = " + sql::Number(pkCodGrauParentesco));
+    Execute(ConnRH,
+            "DELETE FROM RhsTipoGrauParentesco "
+            "WHERE CodGrauParentesco = " +
+                sql::Number(pkCodGrauParentesco));
   });
 }
 
-void classTipoGrauParentesco::CarTipoGrauParentesco(ado::Connection& ConnRH, std::string& DescErr,
-                                                    Variant& vlArray, Variant& pkCodGrauParentesco,
-                                                    Variant& pnDescrGrauParentesco, Variant& pnGrauParentesco,
-                                                    Variant& pnSalarioFamilia) {
+void classTipoGrauParentesco::CarTipoGrauParentesco(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray,
+                                                    Variant& pkCodGrauParentesco, Variant& pnDescrGrauParentesco,
+                                                    Variant& pnGrauParentesco, Variant& pnSalarioFamilia) {
   static constexpr Column kColumns[] = {
       {"CodGrauParentesco"}, {"DescrGrauParentesco"}, {"GrauParentesco"}, {"SalarioFamilia"}};
   Trapped(DescErr, [&] {
@@ -59,9 +61,10 @@ void classTipoGrauParentesco::CarTipoGrauParentesco(ado::Connection& ConnRH, std
     where.Add(pnDescrGrauParentesco, "UPPER(DescrGrauParentesco) LIKE ", sql::UpperText);
     where.Add(pnGrauParentesco, "GrauParentesco = ", sql::Number);
     where.Add(pnSalarioFamilia, "SalarioFamilia = ", sql::Text);
-    std::string statement = "SELECT RhsTipoGrauParentesco.* "
-                            "FROM   RhsTipoGrauParentesco " +
-                            where.Clause() + " ORDER BY DescrGrauParentesco";
+    std::string statement =
+        "SELECT RhsTipoGrauParentesco.* "
+        "FROM   RhsTipoGrauParentesco " +
+        where.Clause() + " ORDER BY DescrGrauParentesco";
     fAjustaSql(ConnRH, statement);
     LoadList(ConnRH, statement, vlArray, kColumns);
   });
@@ -69,12 +72,14 @@ void classTipoGrauParentesco::CarTipoGrauParentesco(ado::Connection& ConnRH, std
 
 void classTipoGrauParentesco::BusTipoGrauParentesco(ado::Connection& ConnRH, std::string& DescErr,
                                                     std::int32_t& pkCodGrauParentesco,
-                                                    std::string& pnDescrGrauParentesco,
-                                                    std::uint8_t& pnGrauParentesco, std::string& pnSalarioFamilia) {
+                                                    std::string& pnDescrGrauParentesco, std::uint8_t& pnGrauParentesco,
+                                                    std::string& pnSalarioFamilia) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT * "
-                                   "FROM   RhsTipoGrauParentesco "
-                                   "WHERE  CodGrauParentesco = " + sql::Number(pkCodGrauParentesco));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT * "
+                           "FROM   RhsTipoGrauParentesco "
+                           "WHERE  CodGrauParentesco = " +
+                               sql::Number(pkCodGrauParentesco));
     Copy(*rs, "CodGrauParentesco", pkCodGrauParentesco);
     Copy(*rs, "DescrGrauParentesco", pnDescrGrauParentesco);
     Copy(*rs, "GrauParentesco", pnGrauParentesco);
@@ -85,29 +90,32 @@ void classTipoGrauParentesco::BusTipoGrauParentesco(ado::Connection& ConnRH, std
 
 void classTipoGrauParentesco::AltTipoGrauParentesco(ado::Connection& ConnRH, std::string& DescErr, std::string&,
                                                     std::string&, std::int32_t& pkCodGrauParentesco,
-                                                    std::string& pnDescrGrauParentesco,
-                                                    std::uint8_t& pnGrauParentesco, std::string& pnSalarioFamilia) {
+                                                    std::string& pnDescrGrauParentesco, std::uint8_t& pnGrauParentesco,
+                                                    std::string& pnSalarioFamilia) {
   Trapped(DescErr, [&] {
     Execute(ConnRH, sql::Update("RhsTipoGrauParentesco",
-                                Columns(pkCodGrauParentesco, pnDescrGrauParentesco, pnGrauParentesco,
-                                        pnSalarioFamilia),
+                                Columns(pkCodGrauParentesco, pnDescrGrauParentesco, pnGrauParentesco, pnSalarioFamilia),
                                 "WHERE CodGrauParentesco = " + sql::Number(pkCodGrauParentesco)));
   });
 }
 
 void classTipoGrauParentesco::IncTipoGrauParentesco(ado::Connection& ConnRH, std::string& DescErr, std::string&,
                                                     std::string&, std::int32_t& pkCodGrauParentesco,
-                                                    std::string& pnDescrGrauParentesco,
-                                                    std::uint8_t& pnGrauParentesco, std::string& pnSalarioFamilia) {
-  InsertTrapped(ConnRH, DescErr, pkCodGrauParentesco, {"RhsTipoGrauParentesco", "CodGrauParentesco"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsTipoGrauParentesco", Columns(key, pnDescrGrauParentesco, pnGrauParentesco,
-                                                                 pnSalarioFamilia)));
-  });
+                                                    std::string& pnDescrGrauParentesco, std::uint8_t& pnGrauParentesco,
+                                                    std::string& pnSalarioFamilia) {
+  InsertTrapped(
+      ConnRH, DescErr, pkCodGrauParentesco, {"RhsTipoGrauParentesco", "CodGrauParentesco"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsTipoGrauParentesco",
+                                    Columns(key, pnDescrGrauParentesco, pnGrauParentesco, pnSalarioFamilia)));
+      });
 }
 
 std::optional<std::int32_t> classTipoGrauParentesco::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodGrauParentesco) AS MaxCod " "FROM RhsTipoGrauParentesco");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodGrauParentesco) AS MaxCod "
+                 "FROM RhsTipoGrauParentesco");
 }
 
 const com::ClassDescription<classTipoGrauParentesco>& classTipoGrauParentesco::Description() {
@@ -117,20 +125,20 @@ const com::ClassDescription<classTipoGrauParentesco>& classTipoGrauParentesco::D
       {
           com::Method<&C::BusDescrGrauParentesco>(
               "BusDescrGrauParentesco", {"ConnRH", "DescErr", "pkCodGrauParentesco", "pnDescrGrauParentesco"}),
-          com::Method<&C::ExcTipoGrauParentesco>(
-              "ExcTipoGrauParentesco", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodGrauParentesco"}),
+          com::Method<&C::ExcTipoGrauParentesco>("ExcTipoGrauParentesco",
+                                                 {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodGrauParentesco"}),
           com::Method<&C::CarTipoGrauParentesco>(
-              "CarTipoGrauParentesco", {"ConnRH", "DescErr", "vlArray", "pkCodGrauParentesco",
-                                        "pnDescrGrauParentesco", "pnGrauParentesco", "pnSalarioFamilia"}),
-          com::Method<&C::BusTipoGrauParentesco>(
-              "BusTipoGrauParentesco", {"ConnRH", "DescErr", "pkCodGrauParentesco", "pnDescrGrauParentesco",
+              "CarTipoGrauParentesco", {"ConnRH", "DescErr", "vlArray", "pkCodGrauParentesco", "pnDescrGrauParentesco",
                                         "pnGrauParentesco", "pnSalarioFamilia"}),
-          com::Method<&C::AltTipoGrauParentesco>(
-              "AltTipoGrauParentesco", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodGrauParentesco",
-                                        "pnDescrGrauParentesco", "pnGrauParentesco", "pnSalarioFamilia"}),
-          com::Method<&C::IncTipoGrauParentesco>(
-              "IncTipoGrauParentesco", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodGrauParentesco",
-                                        "pnDescrGrauParentesco", "pnGrauParentesco", "pnSalarioFamilia"}),
+          com::Method<&C::BusTipoGrauParentesco>("BusTipoGrauParentesco",
+                                                 {"ConnRH", "DescErr", "pkCodGrauParentesco", "pnDescrGrauParentesco",
+                                                  "pnGrauParentesco", "pnSalarioFamilia"}),
+          com::Method<&C::AltTipoGrauParentesco>("AltTipoGrauParentesco",
+                                                 {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodGrauParentesco",
+                                                  "pnDescrGrauParentesco", "pnGrauParentesco", "pnSalarioFamilia"}),
+          com::Method<&C::IncTipoGrauParentesco>("IncTipoGrauParentesco",
+                                                 {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodGrauParentesco",
+                                                  "pnDescrGrauParentesco", "pnGrauParentesco", "pnSalarioFamilia"}),
       }};
   return d;
 }

@@ -16,8 +16,7 @@ namespace quorvel {
 class classCargoCandidato {
  public:
   void IncCargoCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
-                         std::int32_t& pkCodRegCargoCandidato, std::int32_t& pkCodCandidato,
-                         std::int32_t& pkCodCargo);
+                         std::int32_t& pkCodRegCargoCandidato, std::int32_t& pkCodCandidato, std::int32_t& pkCodCargo);
   void ExcCargoCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
                          std::int32_t& pkCodRegCargoCandidato);
   void CarCargoCandidato(ado::Connection& ConnRH, std::string& DescErr, automation::Variant& vlArray,
@@ -25,8 +24,7 @@ class classCargoCandidato {
   void BusCargoCandidato(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodRegCargoCandidato,
                          std::int32_t& pkCodCandidato, std::int32_t& pkCodCargo, std::string& pnNomeCargo);
   void AltCargoCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
-                         std::int32_t& pkCodRegCargoCandidato, std::int32_t& pkCodCandidato,
-                         std::int32_t& pkCodCargo);
+                         std::int32_t& pkCodRegCargoCandidato, std::int32_t& pkCodCandidato, std::int32_t& pkCodCargo);
 
   static const com::ClassDescription<classCargoCandidato>& Description();
 

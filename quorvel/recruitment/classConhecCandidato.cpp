@@ -64,8 +64,8 @@ void classConhecCandidato::BusConhecCandidato(ado::Connection& ConnRH, std::stri
                                               std::uint8_t& pnNivelConhecCandidato,
                                               std::string& pnDescrConhecCandidato) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, std::string(kSelect) + "WHERE CodRegConhecCandidato = " +
-                                       sql::Number(pkCodRegConhecCandidato));
+    RecordsetPtr rs =
+        Open(ConnRH, std::string(kSelect) + "WHERE CodRegConhecCandidato = " + sql::Number(pkCodRegConhecCandidato));
     Copy(*rs, "CodRegConhecCandidato", pkCodRegConhecCandidato);
     Copy(*rs, "CodCandidato", pkCodCandidato);
     Copy(*rs, "CodConhec", pkCodConhec);
@@ -78,18 +78,19 @@ void classConhecCandidato::BusConhecCandidato(ado::Connection& ConnRH, std::stri
   });
 }
 
-void classConhecCandidato::ExcConhecCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                              std::string&, std::int32_t& pkCodRegConhecCandidato) {
+void classConhecCandidato::ExcConhecCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                              std::int32_t& pkCodRegConhecCandidato) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsConhecCandidato " "WHERE CodRegConhecCandidato = " +
-                        sql::Number(pkCodRegConhecCandidato));
+    Execute(ConnRH,
+            "DELETE FROM RhsConhecCandidato "
+            "WHERE CodRegConhecCandidato = " +
+                sql::Number(pkCodRegConhecCandidato));
   });
 }
 
-void classConhecCandidato::AltConhecCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                              std::string&, std::int32_t& pkCodRegConhecCandidato,
-                                              std::int32_t& pkCodCandidato, std::string& pkCodConhec,
-                                              std::uint8_t& pnNivelConhecCandidato,
+void classConhecCandidato::AltConhecCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                              std::int32_t& pkCodRegConhecCandidato, std::int32_t& pkCodCandidato,
+                                              std::string& pkCodConhec, std::uint8_t& pnNivelConhecCandidato,
                                               std::string& pnDescrConhecCandidato) {
   Trapped(DescErr, [&] {
     Execute(ConnRH, sql::Update("RhsConhecCandidato",
@@ -99,20 +100,23 @@ void classConhecCandidato::AltConhecCandidato(ado::Connection& ConnRH, std::stri
   });
 }
 
-void classConhecCandidato::IncConhecCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                              std::string&, std::int32_t& pkCodRegConhecCandidato,
-                                              std::int32_t& pkCodCandidato, std::string& pkCodConhec,
-                                              std::uint8_t& pnNivelConhecCandidato,
+void classConhecCandidato::IncConhecCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                              std::int32_t& pkCodRegConhecCandidato, std::int32_t& pkCodCandidato,
+                                              std::string& pkCodConhec, std::uint8_t& pnNivelConhecCandidato,
                                               std::string& pnDescrConhecCandidato) {
-  InsertTrapped(ConnRH, DescErr, pkCodRegConhecCandidato, {"RhsConhecCandidato", "CodRegConhecCandidato"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsConhecCandidato", Columns(key, pkCodCandidato, pkCodConhec,
-                                                              pnNivelConhecCandidato, pnDescrConhecCandidato)));
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodRegConhecCandidato, {"RhsConhecCandidato", "CodRegConhecCandidato"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsConhecCandidato", Columns(key, pkCodCandidato, pkCodConhec,
+                                                                  pnNivelConhecCandidato, pnDescrConhecCandidato)));
+      });
 }
 
 std::optional<std::int32_t> classConhecCandidato::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodRegConhecCandidato) AS MaxCod " "FROM RhsConhecCandidato");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodRegConhecCandidato) AS MaxCod "
+                 "FROM RhsConhecCandidato");
 }
 
 const com::ClassDescription<classConhecCandidato>& classConhecCandidato::Description() {
@@ -121,23 +125,23 @@ const com::ClassDescription<classConhecCandidato>& classConhecCandidato::Descrip
       "Quorvel.classConhecCandidato",
       {
           com::Method<&C::CarConhecCandidato>(
-              "CarConhecCandidato", {"ConnRH", "DescErr", "vlArray", "pkCodCandidato", "pkCodConhec",
-                                     "pnDescrConhec", "pnCodCompletoConhec", "pnDescrCompletaConhec",
-                                     "pnNivelConhecCandidato", "pnDescrConhecCandidato"}),
+              "CarConhecCandidato",
+              {"ConnRH", "DescErr", "vlArray", "pkCodCandidato", "pkCodConhec", "pnDescrConhec", "pnCodCompletoConhec",
+               "pnDescrCompletaConhec", "pnNivelConhecCandidato", "pnDescrConhecCandidato"}),
           com::Method<&C::BusConhecCandidato>(
-              "BusConhecCandidato", {"ConnRH", "DescErr", "pkCodRegConhecCandidato", "pkCodCandidato",
-                                     "pkCodConhec", "pnDescrConhec", "pnCodCompletoConhec",
-                                     "pnDescrCompletaConhec", "pnNivelConhecCandidato", "pnDescrConhecCandidato"}),
+              "BusConhecCandidato",
+              {"ConnRH", "DescErr", "pkCodRegConhecCandidato", "pkCodCandidato", "pkCodConhec", "pnDescrConhec",
+               "pnCodCompletoConhec", "pnDescrCompletaConhec", "pnNivelConhecCandidato", "pnDescrConhecCandidato"}),
           com::Method<&C::ExcConhecCandidato>(
               "ExcConhecCandidato", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegConhecCandidato"}),
           com::Method<&C::AltConhecCandidato>(
-              "AltConhecCandidato", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegConhecCandidato",
-                                     "pkCodCandidato", "pkCodConhec", "pnNivelConhecCandidato",
-                                     "pnDescrConhecCandidato"}),
+              "AltConhecCandidato",
+              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegConhecCandidato", "pkCodCandidato", "pkCodConhec",
+               "pnNivelConhecCandidato", "pnDescrConhecCandidato"}),
           com::Method<&C::IncConhecCandidato>(
-              "IncConhecCandidato", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegConhecCandidato",
-                                     "pkCodCandidato", "pkCodConhec", "pnNivelConhecCandidato",
-                                     "pnDescrConhecCandidato"}),
+              "IncConhecCandidato",
+              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegConhecCandidato", "pkCodCandidato", "pkCodConhec",
+               "pnNivelConhecCandidato", "pnDescrConhecCandidato"}),
       }};
   return d;
 }

@@ -24,15 +24,13 @@ class classConhecCandidato {
                           std::int32_t& pkCodCandidato, std::string& pkCodConhec, std::string& pnDescrConhec,
                           std::string& pnCodCompletoConhec, std::string& pnDescrCompletaConhec,
                           std::uint8_t& pnNivelConhecCandidato, std::string& pnDescrConhecCandidato);
-  void ExcConhecCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
-                          std::string& SourceMachine, std::int32_t& pkCodRegConhecCandidato);
-  void AltConhecCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
-                          std::string& SourceMachine, std::int32_t& pkCodRegConhecCandidato,
-                          std::int32_t& pkCodCandidato, std::string& pkCodConhec,
+  void ExcConhecCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
+                          std::int32_t& pkCodRegConhecCandidato);
+  void AltConhecCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
+                          std::int32_t& pkCodRegConhecCandidato, std::int32_t& pkCodCandidato, std::string& pkCodConhec,
                           std::uint8_t& pnNivelConhecCandidato, std::string& pnDescrConhecCandidato);
-  void IncConhecCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
-                          std::string& SourceMachine, std::int32_t& pkCodRegConhecCandidato,
-                          std::int32_t& pkCodCandidato, std::string& pkCodConhec,
+  void IncConhecCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
+                          std::int32_t& pkCodRegConhecCandidato, std::int32_t& pkCodCandidato, std::string& pkCodConhec,
                           std::uint8_t& pnNivelConhecCandidato, std::string& pnDescrConhecCandidato);
 
   static const com::ClassDescription<classConhecCandidato>& Description();

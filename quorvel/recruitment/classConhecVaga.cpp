@@ -30,8 +30,8 @@ sql::ColumnTable Columns(std::int32_t key, std::int32_t pkCodVaga, const std::st
 
 }  // namespace
 
-void classConhecVaga::CarConhecVaga(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray,
-                                    Variant& pkCodVaga, Variant& pkCodConhec, Variant& pnNivelConhecVaga) {
+void classConhecVaga::CarConhecVaga(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray, Variant& pkCodVaga,
+                                    Variant& pkCodConhec, Variant& pnNivelConhecVaga) {
   static constexpr Column kColumns[] = {{"CodRegConhecVaga"}, {"CodVaga"},           {"CodConhec"},
                                         {"DescrConhec"},      {"CodCompletoConhec"}, {"DescrCompletaConhec"},
                                         {"NivelConhecVaga"}};
@@ -67,31 +67,37 @@ void classConhecVaga::BusConhecVaga(ado::Connection& ConnRH, std::string& DescEr
 void classConhecVaga::ExcConhecVaga(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                                     std::int32_t& pkCodRegConhecVaga) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsConhecVaga " "WHERE CodRegConhecVaga = " + sql::Number(pkCodRegConhecVaga));
+    Execute(ConnRH,
+            "DELETE FROM RhsConhecVaga "
+            "WHERE CodRegConhecVaga = " +
+                sql::Number(pkCodRegConhecVaga));
   });
 }
 
 void classConhecVaga::AltConhecVaga(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
-                                    std::int32_t& pkCodRegConhecVaga, std::int32_t& pkCodVaga,
-                                    std::string& pkCodConhec, std::uint8_t& pnNivelConhecVaga) {
+                                    std::int32_t& pkCodRegConhecVaga, std::int32_t& pkCodVaga, std::string& pkCodConhec,
+                                    std::uint8_t& pnNivelConhecVaga) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, sql::Update("RhsConhecVaga",
-                                Columns(pkCodRegConhecVaga, pkCodVaga, pkCodConhec, pnNivelConhecVaga),
+    Execute(ConnRH, sql::Update("RhsConhecVaga", Columns(pkCodRegConhecVaga, pkCodVaga, pkCodConhec, pnNivelConhecVaga),
                                 "WHERE CodRegConhecVaga = " + sql::Number(pkCodRegConhecVaga)));
   });
 }
 
 void classConhecVaga::IncConhecVaga(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
-                                    std::int32_t& pkCodRegConhecVaga, std::int32_t& pkCodVaga,
-                                    std::string& pkCodConhec, std::uint8_t& pnNivelConhecVaga) {
-  InsertTrapped(ConnRH, DescErr, pkCodRegConhecVaga, {"RhsConhecVaga", "CodRegConhecVaga"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsConhecVaga", Columns(key, pkCodVaga, pkCodConhec, pnNivelConhecVaga)));
-  });
+                                    std::int32_t& pkCodRegConhecVaga, std::int32_t& pkCodVaga, std::string& pkCodConhec,
+                                    std::uint8_t& pnNivelConhecVaga) {
+  InsertTrapped(
+      ConnRH, DescErr, pkCodRegConhecVaga, {"RhsConhecVaga", "CodRegConhecVaga"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsConhecVaga", Columns(key, pkCodVaga, pkCodConhec, pnNivelConhecVaga)));
+      });
 }
 
 std::optional<std::int32_t> classConhecVaga::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodRegConhecVaga) AS MaxCod " "FROM RhsConhecVaga");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodRegConhecVaga) AS MaxCod "
+                 "FROM RhsConhecVaga");
 }
 
 const com::ClassDescription<classConhecVaga>& classConhecVaga::Description() {
@@ -99,18 +105,18 @@ const com::ClassDescription<classConhecVaga>& classConhecVaga::Description() {
   static const com::ClassDescription<C> d{
       "Quorvel.classConhecVaga",
       {
-          com::Method<&C::CarConhecVaga>("CarConhecVaga", {"ConnRH", "DescErr", "vlArray", "pkCodVaga",
-                                                           "pkCodConhec", "pnNivelConhecVaga"}),
+          com::Method<&C::CarConhecVaga>(
+              "CarConhecVaga", {"ConnRH", "DescErr", "vlArray", "pkCodVaga", "pkCodConhec", "pnNivelConhecVaga"}),
           com::Method<&C::BusConhecVaga>("BusConhecVaga", {"ConnRH", "DescErr", "pkCodRegConhecVaga", "pkCodVaga",
                                                            "pkCodConhec", "pnDescrConhec", "pnNivelConhecVaga"}),
           com::Method<&C::ExcConhecVaga>("ExcConhecVaga",
                                          {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegConhecVaga"}),
-          com::Method<&C::AltConhecVaga>("AltConhecVaga", {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                           "pkCodRegConhecVaga", "pkCodVaga", "pkCodConhec",
-                                                           "pnNivelConhecVaga"}),
-          com::Method<&C::IncConhecVaga>("IncConhecVaga", {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                           "pkCodRegConhecVaga", "pkCodVaga", "pkCodConhec",
-                                                           "pnNivelConhecVaga"}),
+          com::Method<&C::AltConhecVaga>(
+              "AltConhecVaga", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegConhecVaga", "pkCodVaga",
+                                "pkCodConhec", "pnNivelConhecVaga"}),
+          com::Method<&C::IncConhecVaga>(
+              "IncConhecVaga", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegConhecVaga", "pkCodVaga",
+                                "pkCodConhec", "pnNivelConhecVaga"}),
       }};
   return d;
 }

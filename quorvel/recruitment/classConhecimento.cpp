@@ -50,7 +50,8 @@ std::optional<std::size_t> Depth(std::string_view code_path, std::string_view co
   const std::string dotted = "." + std::string(code) + ".";
   const std::size_t at = code_path.find(dotted);
   if (at == std::string_view::npos) return std::nullopt;
-  return static_cast<std::size_t>(std::count(code_path.begin(), code_path.begin() + static_cast<std::ptrdiff_t>(at), '.'));
+  return static_cast<std::size_t>(
+      std::count(code_path.begin(), code_path.begin() + static_cast<std::ptrdiff_t>(at), '.'));
 }
 
 // A description path with the node's segment "> old >" made "> new >"; a
@@ -75,8 +76,11 @@ void classConhecimento::BusConhecimento(ado::Connection& ConnRH, std::string& De
                                         std::string& pnCodPaiConhec, std::string& pnDescrConhec,
                                         std::string& pnCodCompletoConhec, std::string& pnDescrCompletaConhec) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs =
-        Open(ConnRH, "SELECT * " "FROM RhsConhecimento " "WHERE CodConhec = " + sql::Quote(pkCodConhec));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT * "
+                           "FROM RhsConhecimento "
+                           "WHERE CodConhec = " +
+                               sql::Quote(pkCodConhec));
     Copy(*rs, "CodConhec", pkCodConhec);
     Copy(*rs, "CodPaiConhec", pnCodPaiConhec);
     Copy(*rs, "DescrConhec", pnDescrConhec);
@@ -89,7 +93,10 @@ void classConhecimento::BusConhecimento(ado::Connection& ConnRH, std::string& De
 void classConhecimento::ExcConhecimento(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                                         std::string& pkCodConhec) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsConhecimento " "WHERE CodConhec = " + sql::Quote(pkCodConhec));
+    Execute(ConnRH,
+            "DELETE FROM RhsConhecimento "
+            "WHERE CodConhec = " +
+                sql::Quote(pkCodConhec));
   });
 }
 
@@ -103,13 +110,20 @@ void classConhecimento::AltConhecimento(ado::Connection& ConnRH, std::string& De
       [&] {
         ConnRH.BeginTrans();
         began = true;
-        Execute(ConnRH, "UPDATE RhsConhecimento SET " "DescrConhec = " + sql::Quote(pnDescrConhec) + " "
-                        "WHERE CodConhec = " + sql::Quote(pkCodConhec));
+        Execute(ConnRH,
+                "UPDATE RhsConhecimento SET "
+                "DescrConhec = " +
+                    sql::Quote(pnDescrConhec) +
+                    " "
+                    "WHERE CodConhec = " +
+                    sql::Quote(pkCodConhec));
         // The code path comes along: it tells which segment is the node's
         // when the node's own row is gone.
-        RecordsetPtr rs = Open(ConnRH, "SELECT CodConhec, DescrCompletaConhec, CodCompletoConhec "
-                                       "FROM RhsConhecimento "
-                                       "WHERE CodCompletoConhec LIKE " + sql::Quote("%." + pkCodConhec + ".%"));
+        RecordsetPtr rs = Open(ConnRH,
+                               "SELECT CodConhec, DescrCompletaConhec, CodCompletoConhec "
+                               "FROM RhsConhecimento "
+                               "WHERE CodCompletoConhec LIKE " +
+                                   sql::Quote("%." + pkCodConhec + ".%"));
         rs->MoveFirst();
         // The whole subtree is read first: the node's own row tells where its
         // segment stands in every path below it.
@@ -130,8 +144,13 @@ void classConhecimento::AltConhecimento(ado::Connection& ConnRH, std::string& De
         for (const Row& r : rows) {
           pnDescrCompletaConhec =
               RenameSegment(r.path, r.code_path, pkCodConhec, prefix, plValorAnterior, pnDescrConhec);
-          Execute(ConnRH, "UPDATE RhsConhecimento SET " "DescrCompletaConhec = " + sql::Quote(pnDescrCompletaConhec) +
-                          " " "WHERE CodConhec = " + sql::Quote(r.code));
+          Execute(ConnRH,
+                  "UPDATE RhsConhecimento SET "
+                  "DescrCompletaConhec = " +
+                      sql::Quote(pnDescrCompletaConhec) +
+                      " "
+                      "WHERE CodConhec = " +
+                      sql::Quote(r.code));
         }
         ConnRH.CommitTrans();
         rs->Close();
@@ -181,7 +200,10 @@ void classConhecimento::CarConhecimento(ado::Connection& ConnRH, std::string& De
     where.Add(pnDescrConhec, "UPPER(DescrConhec) LIKE ", sql::UpperText);
     where.Add(pnCodCompletoConhec, "CodCompletoConhec = ", sql::Text);
     where.Add(pnDescrCompletaConhec, "UPPER(DescrCompletaConhec) = ", sql::UpperText);
-    std::string statement = "SELECT * " "FROM RhsConhecimento " + where.Clause() + " ORDER BY CodCompletoConhec ";
+    std::string statement =
+        "SELECT * "
+        "FROM RhsConhecimento " +
+        where.Clause() + " ORDER BY CodCompletoConhec ";
     fAjustaSql(ConnRH, statement);
     LoadList(ConnRH, statement, vlArray, kColumns);
   });
@@ -190,7 +212,10 @@ void classConhecimento::CarConhecimento(ado::Connection& ConnRH, std::string& De
 std::string classConhecimento::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
   // The numerically greatest code, though the codes are text.
   const std::string greatest = "MAX(" + NumberOrdered(ConnRH, "CodConhec") + ")";
-  const auto key = NextKey(ConnRH, DescErr, "SELECT " + greatest + " AS MaxCod " "FROM RhsConhecimento");
+  const auto key = NextKey(ConnRH, DescErr,
+                           "SELECT " + greatest +
+                               " AS MaxCod "
+                               "FROM RhsConhecimento");
   return key ? std::to_string(*key) : std::string();
 }
 
@@ -198,8 +223,11 @@ std::optional<std::string> classConhecimento::fBusCodCompleto(ado::Connection& C
                                                               const std::string& parent, const std::string& code) {
   std::optional<std::string> path;
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT CodCompletoConhec " "FROM RhsConhecimento " "WHERE CodConhec LIKE " +
-                                       sql::Quote(parent));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT CodCompletoConhec "
+                           "FROM RhsConhecimento "
+                           "WHERE CodConhec LIKE " +
+                               sql::Quote(parent));
     path = rs->EOF_() ? "." + code + "." : automation::CStr(rs->Fields("CodCompletoConhec").Value()) + code + ".";
     rs->Close();
   });
@@ -211,10 +239,13 @@ std::optional<std::string> classConhecimento::fBusDescrCompleta(ado::Connection&
                                                                 const std::string& descr) {
   std::optional<std::string> path;
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT DescrCompletaConhec " "FROM RhsConhecimento " "WHERE CodConhec LIKE " +
-                                       sql::Quote(parent));
-    path = rs->EOF_() ? Segment(descr)
-                      : automation::CStr(rs->Fields("DescrCompletaConhec").Value()) + " " + descr + " >";
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT DescrCompletaConhec "
+                           "FROM RhsConhecimento "
+                           "WHERE CodConhec LIKE " +
+                               sql::Quote(parent));
+    path =
+        rs->EOF_() ? Segment(descr) : automation::CStr(rs->Fields("DescrCompletaConhec").Value()) + " " + descr + " >";
     rs->Close();
   });
   return path;
@@ -225,22 +256,20 @@ const com::ClassDescription<classConhecimento>& classConhecimento::Description()
   static const com::ClassDescription<C> d{
       "Quorvel.classConhecimento",
       {
-          com::Method<&C::BusConhecimento>("BusConhecimento", {"ConnRH", "DescErr", "pkCodConhec", "pnCodPaiConhec",
-                                                               "pnDescrConhec", "pnCodCompletoConhec",
-                                                               "pnDescrCompletaConhec"}),
+          com::Method<&C::BusConhecimento>("BusConhecimento",
+                                           {"ConnRH", "DescErr", "pkCodConhec", "pnCodPaiConhec", "pnDescrConhec",
+                                            "pnCodCompletoConhec", "pnDescrCompletaConhec"}),
           com::Method<&C::ExcConhecimento>("ExcConhecimento",
                                            {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodConhec"}),
-          com::Method<&C::AltConhecimento>("AltConhecimento",
-                                           {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodConhec",
-                                            "pnCodPaiConhec", "pnDescrConhec", "pnCodCompletoConhec",
-                                            "pnDescrCompletaConhec", "plValorAnterior"}),
-          com::Method<&C::IncConhecimento>("IncConhecimento",
-                                           {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodConhec",
-                                            "pnCodPaiConhec", "pnDescrConhec", "pnCodCompletoConhec",
-                                            "pnDescrCompletaConhec"}),
-          com::Method<&C::CarConhecimento>("CarConhecimento",
-                                           {"ConnRH", "DescErr", "vlArray", "pkCodConhec", "pnCodPaiConhec",
-                                            "pnDescrConhec", "pnCodCompletoConhec", "pnDescrCompletaConhec"}),
+          com::Method<&C::AltConhecimento>(
+              "AltConhecimento", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodConhec", "pnCodPaiConhec",
+                                  "pnDescrConhec", "pnCodCompletoConhec", "pnDescrCompletaConhec", "plValorAnterior"}),
+          com::Method<&C::IncConhecimento>(
+              "IncConhecimento", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodConhec", "pnCodPaiConhec",
+                                  "pnDescrConhec", "pnCodCompletoConhec", "pnDescrCompletaConhec"}),
+          com::Method<&C::CarConhecimento>(
+              "CarConhecimento", {"ConnRH", "DescErr", "vlArray", "pkCodConhec", "pnCodPaiConhec", "pnDescrConhec",
+                                  "pnCodCompletoConhec", "pnDescrCompletaConhec"}),
       }};
   return d;
 }

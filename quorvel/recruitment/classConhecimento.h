@@ -39,11 +39,10 @@ class classConhecimento {
   // The next code as text; empty on failure.
   std::string fProxCodigo(ado::Connection& ConnRH, std::string& DescErr);
   // The paths of a new node; nothing on failure (DescErr set).
-  std::optional<std::string> fBusCodCompleto(ado::Connection& ConnRH, std::string& DescErr,
-                                             const std::string& parent, const std::string& code);
-  std::optional<std::string> fBusDescrCompleta(ado::Connection& ConnRH, std::string& DescErr,
-                                               const std::string& parent, const std::string& code,
-                                               const std::string& descr);
+  std::optional<std::string> fBusCodCompleto(ado::Connection& ConnRH, std::string& DescErr, const std::string& parent,
+                                             const std::string& code);
+  std::optional<std::string> fBusDescrCompleta(ado::Connection& ConnRH, std::string& DescErr, const std::string& parent,
+                                               const std::string& code, const std::string& descr);
 };
 
 }  // namespace quorvel

@@ -22,9 +22,7 @@ constexpr std::string_view kSelect =
 
 // '%VALUE%': the upper-cased value anywhere in the column, the caller's own
 // wildcards kept inside.
-std::string Anywhere(const Variant& value) {
-  return sql::QuoteUpper("%" + automation::CStr(value) + "%");
-}
+std::string Anywhere(const Variant& value) { return sql::QuoteUpper("%" + automation::CStr(value) + "%"); }
 
 // The columns of RhsCursos in table order, under `key`.
 sql::ColumnTable Columns(std::int32_t key, std::int32_t pkCodIndividual, const std::string& pnNomeCurso,
@@ -42,9 +40,8 @@ sql::ColumnTable Columns(std::int32_t key, std::int32_t pkCodIndividual, const s
 
 }  // namespace
 
-void classCursos::CarCurso(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray,
-                           Variant& pkCodIndividual, Variant& pnNomeCurso, Variant& pnEntidade,
-                           Variant& pnAnoPeriodo, Variant& pnDiploma) {
+void classCursos::CarCurso(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray, Variant& pkCodIndividual,
+                           Variant& pnNomeCurso, Variant& pnEntidade, Variant& pnAnoPeriodo, Variant& pnDiploma) {
   static constexpr Column kColumns[] = {{"CodIndividual"}, {"Nome"},    {"NomeCurso"}, {"Entidade"},
                                         {"AnoPeriodo"},    {"Duracao"}, {"Diploma"}};
   Trapped(DescErr, [&] {
@@ -81,7 +78,10 @@ void classCursos::BusCurso(ado::Connection& ConnRH, std::string& DescErr, std::i
 void classCursos::ExcCurso(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                            std::int32_t& pkCodRegCurso) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsCursos " "WHERE CodRegCurso = " + sql::Number(pkCodRegCurso));
+    Execute(ConnRH,
+            "DELETE FROM RhsCursos "
+            "WHERE CodRegCurso = " +
+                sql::Number(pkCodRegCurso));
   });
 }
 
@@ -101,15 +101,18 @@ void classCursos::IncCurso(ado::Connection& ConnRH, std::string& DescErr, std::s
                            std::int32_t& pkCodRegCurso, std::int32_t& pkCodIndividual, std::string& pnNomeCurso,
                            std::string& pnEntidade, std::string& pnAnoPeriodo, std::string& pnDuracao,
                            std::string& pnDiploma) {
-  InsertTrapped(ConnRH, DescErr, pkCodRegCurso, {"RhsCursos", "CodRegCurso"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsCursos", Columns(key, pkCodIndividual, pnNomeCurso, pnEntidade, pnAnoPeriodo,
-                                                     pnDuracao, pnDiploma)));
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodRegCurso, {"RhsCursos", "CodRegCurso"}, [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsCursos", Columns(key, pkCodIndividual, pnNomeCurso, pnEntidade, pnAnoPeriodo,
+                                                         pnDuracao, pnDiploma)));
+      });
 }
 
 std::optional<std::int32_t> classCursos::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodRegCurso) AS MaxCod " "FROM RhsCursos");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodRegCurso) AS MaxCod "
+                 "FROM RhsCursos");
 }
 
 const com::ClassDescription<classCursos>& classCursos::Description() {
@@ -119,16 +122,16 @@ const com::ClassDescription<classCursos>& classCursos::Description() {
       {
           com::Method<&C::CarCurso>("CarCurso", {"ConnRH", "DescErr", "vlArray", "pkCodIndividual", "pnNomeCurso",
                                                  "pnEntidade", "pnAnoPeriodo", "pnDiploma"}),
-          com::Method<&C::BusCurso>("BusCurso", {"ConnRH", "DescErr", "pkCodRegCurso", "pkCodIndividual", "pnNome",
-                                                 "pnNomeCurso", "pnEntidade", "pnAnoPeriodo", "pnDuracao",
-                                                 "pnDiploma"}),
+          com::Method<&C::BusCurso>("BusCurso",
+                                    {"ConnRH", "DescErr", "pkCodRegCurso", "pkCodIndividual", "pnNome", "pnNomeCurso",
+                                     "pnEntidade", "pnAnoPeriodo", "pnDuracao", "pnDiploma"}),
           com::Method<&C::ExcCurso>("ExcCurso", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegCurso"}),
-          com::Method<&C::AltCurso>("AltCurso", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegCurso",
-                                                 "pkCodIndividual", "pnNomeCurso", "pnEntidade", "pnAnoPeriodo",
-                                                 "pnDuracao", "pnDiploma"}),
-          com::Method<&C::IncCurso>("IncCurso", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegCurso",
-                                                 "pkCodIndividual", "pnNomeCurso", "pnEntidade", "pnAnoPeriodo",
-                                                 "pnDuracao", "pnDiploma"}),
+          com::Method<&C::AltCurso>("AltCurso",
+                                    {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegCurso", "pkCodIndividual",
+                                     "pnNomeCurso", "pnEntidade", "pnAnoPeriodo", "pnDuracao", "pnDiploma"}),
+          com::Method<&C::IncCurso>("IncCurso",
+                                    {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegCurso", "pkCodIndividual",
+                                     "pnNomeCurso", "pnEntidade", "pnAnoPeriodo", "pnDuracao", "pnDiploma"}),
       }};
   return d;
 }

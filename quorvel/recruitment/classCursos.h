@@ -16,8 +16,8 @@ class classCursos {
  public:
   // The name, institution and period filters look for the value anywhere in the column.
   void CarCurso(ado::Connection& ConnRH, std::string& DescErr, automation::Variant& vlArray,
-                automation::Variant& pkCodIndividual, automation::Variant& pnNomeCurso,
-                automation::Variant& pnEntidade, automation::Variant& pnAnoPeriodo, automation::Variant& pnDiploma);
+                automation::Variant& pkCodIndividual, automation::Variant& pnNomeCurso, automation::Variant& pnEntidade,
+                automation::Variant& pnAnoPeriodo, automation::Variant& pnDiploma);
   void BusCurso(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodRegCurso,
                 std::int32_t& pkCodIndividual, std::string& pnNome, std::string& pnNomeCurso, std::string& pnEntidade,
                 std::string& pnAnoPeriodo, std::string& pnDuracao, std::string& pnDiploma);

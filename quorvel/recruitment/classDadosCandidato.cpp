@@ -22,8 +22,8 @@ constexpr std::string_view kJoin =
 // The columns of RhsDadosCandidato in table order, under `key`. Optional
 // texts are always written quoted (Null as ''); the update quotes the salary.
 sql::ColumnTable Columns(sql::Write write, std::int32_t CodIndividual, std::int32_t key,
-                         std::string_view EncaminhadoPor, std::string_view ParentesEmpresa,
-                         const Variant& NomeParentes, std::string_view Datilografia, std::string_view OutrosTiposTrab,
+                         std::string_view EncaminhadoPor, std::string_view ParentesEmpresa, const Variant& NomeParentes,
+                         std::string_view Datilografia, std::string_view OutrosTiposTrab,
                          const Variant& DescrOutrosTiposTrab, const Variant& OutrosConhecimentos,
                          std::string_view DispHorasExtras, std::string_view DispViagens, double SalarioPretendido,
                          std::string_view TurnoPreferencial, const Variant& OutrasFuncoes,
@@ -56,7 +56,9 @@ sql::ColumnTable Columns(sql::Write write, std::int32_t CodIndividual, std::int3
 void classDadosCandidato::CarComboMeioTransporte(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray) {
   Trapped(DescErr, [&] {
     LoadCombo(ConnRH,
-              "SELECT DISTINCT MeioTransporte " "FROM RhsDadosCandidato " "WHERE MeioTransporte <> '' "
+              "SELECT DISTINCT MeioTransporte "
+              "FROM RhsDadosCandidato "
+              "WHERE MeioTransporte <> '' "
               "ORDER BY MeioTransporte",
               vlArray, "MeioTransporte");
   });
@@ -65,7 +67,9 @@ void classDadosCandidato::CarComboMeioTransporte(ado::Connection& ConnRH, std::s
 void classDadosCandidato::CarComboEncaminhadoPor(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray) {
   Trapped(DescErr, [&] {
     LoadCombo(ConnRH,
-              "SELECT DISTINCT EncaminhadoPor " "FROM RhsDadosCandidato " "WHERE EncaminhadoPor <> '' "
+              "SELECT DISTINCT EncaminhadoPor "
+              "FROM RhsDadosCandidato "
+              "WHERE EncaminhadoPor <> '' "
               "ORDER BY EncaminhadoPor",
               vlArray, "EncaminhadoPor");
   });
@@ -75,8 +79,11 @@ std::int32_t classDadosCandidato::fBusCodCandidato(ado::Connection& ConnRH, std:
                                                    std::int32_t& pkCodIndividual) {
   std::int32_t result = 0;
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT CodIndividual, CodCandidato " "FROM RhsDadosCandidato "
-                                   "WHERE CodIndividual = " + sql::Number(pkCodIndividual));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT CodIndividual, CodCandidato "
+                           "FROM RhsDadosCandidato "
+                           "WHERE CodIndividual = " +
+                               sql::Number(pkCodIndividual));
     std::int32_t key = -1;
     if (!rs->EOF_()) Copy(*rs, "CodCandidato", key);
     result = key;
@@ -100,27 +107,30 @@ void classDadosCandidato::CarCandidato(ado::Connection& ConnRH, std::string& Des
     where.Add(pnDispHorasExtras, "DispHorasExtras = ", sql::Text);
     where.Add(pnDispViagens, "DispViagens = ", sql::Text);
     where.Add(pnSituacao, "RhsDadosCandidato.Situacao = ", sql::Text);
-    std::string statement = "SELECT RhsDadosCandidato.*, RhsDadosPessoais.Nome, "
-                            "RhsDadosPessoais.DataNasc, RhsDadosPessoais.Fumante "
-                            "FROM ( RhsDadosCandidato " + std::string(kJoin) + where.Clause();
+    std::string statement =
+        "SELECT RhsDadosCandidato.*, RhsDadosPessoais.Nome, "
+        "RhsDadosPessoais.DataNasc, RhsDadosPessoais.Fumante "
+        "FROM ( RhsDadosCandidato " +
+        std::string(kJoin) + where.Clause();
     fAjustaSql(ConnRH, statement);
     LoadList(ConnRH, statement, vlArray, kColumns);
   });
 }
 
 void classDadosCandidato::BusCandidato(
-    ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodIndividual, std::string& pnNome,
-    Date& pnDataNasc, std::int32_t& pkCodCandidato, std::string& pnEncaminhadoPor, std::string& pnParentesEmpresa,
+    ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodIndividual, std::string& pnNome, Date& pnDataNasc,
+    std::int32_t& pkCodCandidato, std::string& pnEncaminhadoPor, std::string& pnParentesEmpresa,
     Variant& pnNomeParentes, std::string& pnDatilografia, std::string& pnOutrosTiposTrab,
     Variant& pnDescrOutrosTiposTrab, Variant& pnOutrosConhecimentos, std::string& pnDispHorasExtras,
-    std::string& pnDispViagens, double& pnSalarioPretendido, std::string& pnTurnoPreferencial,
-    Variant& pnOutrasFuncoes, std::string& pnMeioTransporte, Variant& pnOutrosContatos,
-    Date& pnDataUltimaAtualizacao, std::string& pnSituacao) {
+    std::string& pnDispViagens, double& pnSalarioPretendido, std::string& pnTurnoPreferencial, Variant& pnOutrasFuncoes,
+    std::string& pnMeioTransporte, Variant& pnOutrosContatos, Date& pnDataUltimaAtualizacao, std::string& pnSituacao) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT RhsDadosPessoais.Nome, RhsDadosPessoais.DataNasc, "
-                                   "RhsDadosCandidato.* "
-                                   "FROM ( RhsDadosCandidato " + std::string(kJoin) +
-                                       "WHERE RhsDadosCandidato.CodCandidato = " + sql::Number(pkCodCandidato));
+    RecordsetPtr rs =
+        Open(ConnRH,
+             "SELECT RhsDadosPessoais.Nome, RhsDadosPessoais.DataNasc, "
+             "RhsDadosCandidato.* "
+             "FROM ( RhsDadosCandidato " +
+                 std::string(kJoin) + "WHERE RhsDadosCandidato.CodCandidato = " + sql::Number(pkCodCandidato));
     Copy(*rs, "CodIndividual", pkCodIndividual);
     Copy(*rs, "Nome", pnNome);
     Copy(*rs, "DataNasc", pnDataNasc);
@@ -150,16 +160,15 @@ void classDadosCandidato::AltCandidato(
     std::int32_t& pkCodCandidato, std::string& pnEncaminhadoPor, std::string& pnParentesEmpresa,
     Variant& pnNomeParentes, std::string& pnDatilografia, std::string& pnOutrosTiposTrab,
     Variant& pnDescrOutrosTiposTrab, Variant& pnOutrosConhecimentos, std::string& pnDispHorasExtras,
-    std::string& pnDispViagens, double& pnSalarioPretendido, std::string& pnTurnoPreferencial,
-    Variant& pnOutrasFuncoes, std::string& pnMeioTransporte, Variant& pnOutrosContatos,
-    Date& pnDataUltimaAtualizacao, std::string& pnSituacao) {
+    std::string& pnDispViagens, double& pnSalarioPretendido, std::string& pnTurnoPreferencial, Variant& pnOutrasFuncoes,
+    std::string& pnMeioTransporte, Variant& pnOutrosContatos, Date& pnDataUltimaAtualizacao, std::string& pnSituacao) {
   Trapped(DescErr, [&] {
     Execute(ConnRH, sql::Update("RhsDadosCandidato",
                                 Columns(sql::kUpdate, pkCodIndividual, pkCodCandidato, pnEncaminhadoPor,
                                         pnParentesEmpresa, pnNomeParentes, pnDatilografia, pnOutrosTiposTrab,
-                                        pnDescrOutrosTiposTrab, pnOutrosConhecimentos, pnDispHorasExtras,
-                                        pnDispViagens, pnSalarioPretendido, pnTurnoPreferencial, pnOutrasFuncoes,
-                                        pnMeioTransporte, pnOutrosContatos, pnDataUltimaAtualizacao, pnSituacao),
+                                        pnDescrOutrosTiposTrab, pnOutrosConhecimentos, pnDispHorasExtras, pnDispViagens,
+                                        pnSalarioPretendido, pnTurnoPreferencial, pnOutrasFuncoes, pnMeioTransporte,
+                                        pnOutrosContatos, pnDataUltimaAtualizacao, pnSituacao),
                                 "WHERE CodCandidato = " + sql::Number(pkCodCandidato)));
   });
 }
@@ -169,63 +178,103 @@ void classDadosCandidato::IncCandidato(
     std::int32_t& pkCodCandidato, std::string& pnEncaminhadoPor, std::string& pnParentesEmpresa,
     Variant& pnNomeParentes, std::string& pnDatilografia, std::string& pnOutrosTiposTrab,
     Variant& pnDescrOutrosTiposTrab, Variant& pnOutrosConhecimentos, std::string& pnDispHorasExtras,
-    std::string& pnDispViagens, double& pnSalarioPretendido, std::string& pnTurnoPreferencial,
-    Variant& pnOutrasFuncoes, std::string& pnMeioTransporte, Variant& pnOutrosContatos,
-    Date& pnDataUltimaAtualizacao, std::string& pnSituacao) {
-  InsertTrapped(ConnRH, DescErr, pkCodCandidato, {"RhsDadosCandidato", "CodCandidato"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsDadosCandidato", Columns(sql::kInsert, pkCodIndividual, key, pnEncaminhadoPor,
-                                                             pnParentesEmpresa, pnNomeParentes, pnDatilografia,
-                                                             pnOutrosTiposTrab, pnDescrOutrosTiposTrab,
-                                                             pnOutrosConhecimentos, pnDispHorasExtras, pnDispViagens,
-                                                             pnSalarioPretendido, pnTurnoPreferencial,
-                                                             pnOutrasFuncoes, pnMeioTransporte, pnOutrosContatos,
-                                                             pnDataUltimaAtualizacao, pnSituacao)));
-  });
+    std::string& pnDispViagens, double& pnSalarioPretendido, std::string& pnTurnoPreferencial, Variant& pnOutrasFuncoes,
+    std::string& pnMeioTransporte, Variant& pnOutrosContatos, Date& pnDataUltimaAtualizacao, std::string& pnSituacao) {
+  InsertTrapped(
+      ConnRH, DescErr, pkCodCandidato, {"RhsDadosCandidato", "CodCandidato"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsDadosCandidato",
+                                    Columns(sql::kInsert, pkCodIndividual, key, pnEncaminhadoPor, pnParentesEmpresa,
+                                            pnNomeParentes, pnDatilografia, pnOutrosTiposTrab, pnDescrOutrosTiposTrab,
+                                            pnOutrosConhecimentos, pnDispHorasExtras, pnDispViagens,
+                                            pnSalarioPretendido, pnTurnoPreferencial, pnOutrasFuncoes, pnMeioTransporte,
+                                            pnOutrosContatos, pnDataUltimaAtualizacao, pnSituacao)));
+      });
 }
 
 void classDadosCandidato::AltSituacao(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
                                       std::int32_t& pkCodCandidato, std::string& pnSituacao) {
   Trapped(DescErr, [&] {
     // SET names its columns bare: neither database takes a table-qualified target.
-    Execute(ConnRH, "UPDATE RhsDadosCandidato SET " "Situacao = " + sql::Quote(pnSituacao) + ", "
-                    "DataUltimaAtualizacao = " + sql::Date(Variant(automation::Today())) + " "
-                    "WHERE RhsDadosCandidato.CodCandidato = " + sql::Number(pkCodCandidato));
+    Execute(ConnRH,
+            "UPDATE RhsDadosCandidato SET "
+            "Situacao = " +
+                sql::Quote(pnSituacao) +
+                ", "
+                "DataUltimaAtualizacao = " +
+                sql::Date(Variant(automation::Today())) +
+                " "
+                "WHERE RhsDadosCandidato.CodCandidato = " +
+                sql::Number(pkCodCandidato));
   });
 }
 
 std::optional<std::int32_t> classDadosCandidato::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodCandidato) AS MaxCod " "FROM RhsDadosCandidato");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodCandidato) AS MaxCod "
+                 "FROM RhsDadosCandidato");
 }
 
 const com::ClassDescription<classDadosCandidato>& classDadosCandidato::Description() {
   using C = classDadosCandidato;
-  static constexpr const char* kRecord[] = {
-      "ConnRH",          "DescErr",           "User",           "SourceMachine",     "pkCodIndividual",
-      "pkCodCandidato",  "pnEncaminhadoPor",  "pnParentesEmpresa", "pnNomeParentes", "pnDatilografia",
-      "pnOutrosTiposTrab", "pnDescrOutrosTiposTrab", "pnOutrosConhecimentos", "pnDispHorasExtras",
-      "pnDispViagens",   "pnSalarioPretendido", "pnTurnoPreferencial", "pnOutrasFuncoes", "pnMeioTransporte",
-      "pnOutrosContatos", "pnDataUltimaAtualizacao", "pnSituacao"};
+  static constexpr const char* kRecord[] = {"ConnRH",
+                                            "DescErr",
+                                            "User",
+                                            "SourceMachine",
+                                            "pkCodIndividual",
+                                            "pkCodCandidato",
+                                            "pnEncaminhadoPor",
+                                            "pnParentesEmpresa",
+                                            "pnNomeParentes",
+                                            "pnDatilografia",
+                                            "pnOutrosTiposTrab",
+                                            "pnDescrOutrosTiposTrab",
+                                            "pnOutrosConhecimentos",
+                                            "pnDispHorasExtras",
+                                            "pnDispViagens",
+                                            "pnSalarioPretendido",
+                                            "pnTurnoPreferencial",
+                                            "pnOutrasFuncoes",
+                                            "pnMeioTransporte",
+                                            "pnOutrosContatos",
+                                            "pnDataUltimaAtualizacao",
+                                            "pnSituacao"};
   static const com::ClassDescription<C> d{
       "Quorvel.classDadosCandidato",
       {
           com::Method<&C::CarComboMeioTransporte>("CarComboMeioTransporte", {"ConnRH", "DescErr", "vlArray"}),
           com::Method<&C::CarComboEncaminhadoPor>("CarComboEncaminhadoPor", {"ConnRH", "DescErr", "vlArray"}),
           com::Method<&C::fBusCodCandidato>("fBusCodCandidato", {"ConnRH", "DescErr", "pkCodIndividual"}),
-          com::Method<&C::CarCandidato>("CarCandidato", {"ConnRH", "DescErr", "vlArray", "pkCodIndividual", "pnNome",
-                                                         "pnDatilografia", "pnFumante", "pnDispHorasExtras",
-                                                         "pnDispViagens", "pnSituacao"}),
-          com::Method<&C::BusCandidato>(
-              "BusCandidato",
-              {"ConnRH", "DescErr", "pkCodIndividual", "pnNome", "pnDataNasc", "pkCodCandidato", "pnEncaminhadoPor",
-               "pnParentesEmpresa", "pnNomeParentes", "pnDatilografia", "pnOutrosTiposTrab",
-               "pnDescrOutrosTiposTrab", "pnOutrosConhecimentos", "pnDispHorasExtras", "pnDispViagens",
-               "pnSalarioPretendido", "pnTurnoPreferencial", "pnOutrasFuncoes", "pnMeioTransporte",
-               "pnOutrosContatos", "pnDataUltimaAtualizacao", "pnSituacao"}),
+          com::Method<&C::CarCandidato>("CarCandidato",
+                                        {"ConnRH", "DescErr", "vlArray", "pkCodIndividual", "pnNome", "pnDatilografia",
+                                         "pnFumante", "pnDispHorasExtras", "pnDispViagens", "pnSituacao"}),
+          com::Method<&C::BusCandidato>("BusCandidato", {"ConnRH",
+                                                         "DescErr",
+                                                         "pkCodIndividual",
+                                                         "pnNome",
+                                                         "pnDataNasc",
+                                                         "pkCodCandidato",
+                                                         "pnEncaminhadoPor",
+                                                         "pnParentesEmpresa",
+                                                         "pnNomeParentes",
+                                                         "pnDatilografia",
+                                                         "pnOutrosTiposTrab",
+                                                         "pnDescrOutrosTiposTrab",
+                                                         "pnOutrosConhecimentos",
+                                                         "pnDispHorasExtras",
+                                                         "pnDispViagens",
+                                                         "pnSalarioPretendido",
+                                                         "pnTurnoPreferencial",
+                                                         "pnOutrasFuncoes",
+                                                         "pnMeioTransporte",
+                                                         "pnOutrosContatos",
+                                                         "pnDataUltimaAtualizacao",
+                                                         "pnSituacao"}),
           com::Method<&C::AltCandidato>("AltCandidato", kRecord),
           com::Method<&C::IncCandidato>("IncCandidato", kRecord),
-          com::Method<&C::AltSituacao>("AltSituacao", {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                       "pkCodCandidato", "pnSituacao"}),
+          com::Method<&C::AltSituacao>("AltSituacao",
+                                       {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodCandidato", "pnSituacao"}),
       }};
   return d;
 }

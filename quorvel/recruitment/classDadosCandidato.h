@@ -25,14 +25,13 @@ class classDadosCandidato {
   void CarCandidato(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray, Variant& pkCodIndividual,
                     Variant& pnNome, Variant& pnDatilografia, Variant& pnFumante, Variant& pnDispHorasExtras,
                     Variant& pnDispViagens, Variant& pnSituacao);
-  void BusCandidato(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodIndividual,
-                    std::string& pnNome, Date& pnDataNasc, std::int32_t& pkCodCandidato,
-                    std::string& pnEncaminhadoPor, std::string& pnParentesEmpresa, Variant& pnNomeParentes,
-                    std::string& pnDatilografia, std::string& pnOutrosTiposTrab, Variant& pnDescrOutrosTiposTrab,
-                    Variant& pnOutrosConhecimentos, std::string& pnDispHorasExtras, std::string& pnDispViagens,
-                    double& pnSalarioPretendido, std::string& pnTurnoPreferencial, Variant& pnOutrasFuncoes,
-                    std::string& pnMeioTransporte, Variant& pnOutrosContatos, Date& pnDataUltimaAtualizacao,
-                    std::string& pnSituacao);
+  void BusCandidato(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodIndividual, std::string& pnNome,
+                    Date& pnDataNasc, std::int32_t& pkCodCandidato, std::string& pnEncaminhadoPor,
+                    std::string& pnParentesEmpresa, Variant& pnNomeParentes, std::string& pnDatilografia,
+                    std::string& pnOutrosTiposTrab, Variant& pnDescrOutrosTiposTrab, Variant& pnOutrosConhecimentos,
+                    std::string& pnDispHorasExtras, std::string& pnDispViagens, double& pnSalarioPretendido,
+                    std::string& pnTurnoPreferencial, Variant& pnOutrasFuncoes, std::string& pnMeioTransporte,
+                    Variant& pnOutrosContatos, Date& pnDataUltimaAtualizacao, std::string& pnSituacao);
   void AltCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
                     std::int32_t& pkCodIndividual, std::int32_t& pkCodCandidato, std::string& pnEncaminhadoPor,
                     std::string& pnParentesEmpresa, Variant& pnNomeParentes, std::string& pnDatilografia,

@@ -28,13 +28,15 @@ std::string PersonJoins(std::string_view person = "LEFT JOIN") {
          " RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosCandidato.Codindividual) ";
 }
 
-
 // One mark of one referral; the empty text when there is no such referral.
 std::string Mark(ado::Connection& ConnRH, std::string& DescErr, std::string_view column, std::int32_t key) {
   std::string mark;
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT " + std::string(column) + " " "FROM RhsEncaminhamento "
-                                   "WHERE CodEncaminhamento = " + sql::Number(key));
+    RecordsetPtr rs = Open(ConnRH, "SELECT " + std::string(column) +
+                                       " "
+                                       "FROM RhsEncaminhamento "
+                                       "WHERE CodEncaminhamento = " +
+                                       sql::Number(key));
     if (!rs->EOF_()) Copy(*rs, column, mark);
     rs->Close();
   });
@@ -59,39 +61,51 @@ sql::ColumnTable Columns(std::int32_t key, std::int32_t pkCodVaga, std::int32_t 
 
 }  // namespace
 
-void classEncaminhamento::AltEmissaoCodVaga(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                            std::string&, std::int32_t& pkCodVaga, std::string& pnEmitido) {
+void classEncaminhamento::AltEmissaoCodVaga(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                            std::int32_t& pkCodVaga, std::string& pnEmitido) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "UPDATE RhsEncaminhamento " "SET Emitido = " + sql::Quote(pnEmitido) + " "
-                    "WHERE CodVaga = " + sql::Number(pkCodVaga));
+    Execute(ConnRH,
+            "UPDATE RhsEncaminhamento "
+            "SET Emitido = " +
+                sql::Quote(pnEmitido) +
+                " "
+                "WHERE CodVaga = " +
+                sql::Number(pkCodVaga));
   });
 }
 
-void classEncaminhamento::AltEmissaoCodEncam(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                             std::string&, std::int32_t& pkCodEncaminhamento,
-                                             std::string& pnEmitido) {
+void classEncaminhamento::AltEmissaoCodEncam(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                             std::int32_t& pkCodEncaminhamento, std::string& pnEmitido) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "UPDATE RhsEncaminhamento " "SET Emitido = " + sql::Quote(pnEmitido) + " "
-                    "WHERE CodEncaminhamento = " + sql::Number(pkCodEncaminhamento));
+    Execute(ConnRH,
+            "UPDATE RhsEncaminhamento "
+            "SET Emitido = " +
+                sql::Quote(pnEmitido) +
+                " "
+                "WHERE CodEncaminhamento = " +
+                sql::Number(pkCodEncaminhamento));
   });
 }
 
-void classEncaminhamento::ExcEncaminhamento(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                            std::string&, std::int32_t& pkCodEncaminhamento) {
+void classEncaminhamento::ExcEncaminhamento(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                            std::int32_t& pkCodEncaminhamento) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsEncaminhamento " "WHERE CodEncaminhamento = " + sql::Number(pkCodEncaminhamento));
+    Execute(ConnRH,
+            "DELETE FROM RhsEncaminhamento "
+            "WHERE CodEncaminhamento = " +
+                sql::Number(pkCodEncaminhamento));
   });
 }
 
 void classEncaminhamento::CarEncaminhamento(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray,
                                             Variant& pkCodEncaminhamento, Variant& pkCodVaga, Variant& pkCodFilial,
-                                            Variant& pnNomeFilial, Variant& pkCodIndividual,
-                                            Variant& pkCodCandidato, Variant& pnNome, Variant& pkCodCargo,
-                                            Variant& pnNomeCargo, Variant& pnDataEncaminhamento,
-                                            Variant& pnEmitido, Variant& pnSelecao, Variant& pnContratacao) {
-  static constexpr Column kColumns[] = {
-      {"CodEncaminhamento"}, {"CodVaga"}, {"NomeFil"}, {"Candidato", "Nome"}, {"NomeCargo"},
-      {"DataEncaminhamento"}, {"Emitido"}, {"Selecao"}, {"Contratacao"}};
+                                            Variant& pnNomeFilial, Variant& pkCodIndividual, Variant& pkCodCandidato,
+                                            Variant& pnNome, Variant& pkCodCargo, Variant& pnNomeCargo,
+                                            Variant& pnDataEncaminhamento, Variant& pnEmitido, Variant& pnSelecao,
+                                            Variant& pnContratacao) {
+  static constexpr Column kColumns[] = {{"CodEncaminhamento"}, {"CodVaga"},   {"NomeFil"},
+                                        {"Candidato", "Nome"}, {"NomeCargo"}, {"DataEncaminhamento"},
+                                        {"Emitido"},           {"Selecao"},   {"Contratacao"}};
   Trapped(DescErr, [&] {
     sql::Filter where;
     where.Add(pkCodEncaminhamento, " RhsEncaminhamento.CodEncaminhamento LIKE ", sql::Text);
@@ -123,20 +137,20 @@ void classEncaminhamento::CarEncaminhamento(ado::Connection& ConnRH, std::string
 
 void classEncaminhamento::BusEncaminhamento(ado::Connection& ConnRH, std::string& DescErr,
                                             std::int32_t& pkCodEncaminhamento, std::int32_t& pkCodVaga,
-                                            std::int32_t& pkCodFilial, std::string& pnNomeFil,
-                                            std::int32_t& pkCodCargo, std::string& pnNomeCargo,
-                                            std::int32_t& pkCodIndividual, std::string& pnNome,
-                                            Date& pnDataEncaminhamento, std::string& pnEmitido,
+                                            std::int32_t& pkCodFilial, std::string& pnNomeFil, std::int32_t& pkCodCargo,
+                                            std::string& pnNomeCargo, std::int32_t& pkCodIndividual,
+                                            std::string& pnNome, Date& pnDataEncaminhamento, std::string& pnEmitido,
                                             std::string& pnObservacao, std::string& pnSelecao,
                                             std::string& pnContratacao) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(
-        ConnRH, "SELECT RhsEncaminhamento.*, RhsVaga.CodFilial, CG.Nome, "
-                "RhsCargo.CodCargo, RhsCargo.NomeCargo, RhsDadosPessoais.CodIndividual, "
-                "RhsDadosPessoais.Nome as Candidato  "
-                "FROM (((((( RhsEncaminhamento " +
-                    VacancyJoins() + "LEFT JOIN CadGeral CG ON CG.CodGeral = RhsVaga.CodFilial)" + PersonJoins() +
-                    "WHERE RhsEncaminhamento.CodEncaminhamento = " + sql::Number(pkCodEncaminhamento));
+    RecordsetPtr rs =
+        Open(ConnRH,
+             "SELECT RhsEncaminhamento.*, RhsVaga.CodFilial, CG.Nome, "
+             "RhsCargo.CodCargo, RhsCargo.NomeCargo, RhsDadosPessoais.CodIndividual, "
+             "RhsDadosPessoais.Nome as Candidato  "
+             "FROM (((((( RhsEncaminhamento " +
+                 VacancyJoins() + "LEFT JOIN CadGeral CG ON CG.CodGeral = RhsVaga.CodFilial)" + PersonJoins() +
+                 "WHERE RhsEncaminhamento.CodEncaminhamento = " + sql::Number(pkCodEncaminhamento));
     Copy(*rs, "CodEncaminhamento", pkCodEncaminhamento);
     Copy(*rs, "CodVaga", pkCodVaga);
     Copy(*rs, "CodFilial", pkCodFilial);
@@ -158,39 +172,42 @@ std::int32_t classEncaminhamento::fQuantEncaminhamentos(ado::Connection& ConnRH,
                                                         std::int32_t& pkCodVaga) {
   std::int32_t count = 0;
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT COUNT(CodVaga) AS QuantEncaminhamentos " "FROM RhsEncaminhamento "
-                                   "WHERE CodVaga = " + sql::Number(pkCodVaga));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT COUNT(CodVaga) AS QuantEncaminhamentos "
+                           "FROM RhsEncaminhamento "
+                           "WHERE CodVaga = " +
+                               sql::Number(pkCodVaga));
     Copy(*rs, "QuantEncaminhamentos", count);
     rs->Close();
   });
   return count;
 }
 
-void classEncaminhamento::AltEncaminhamento(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                            std::string&, std::int32_t& pkCodEncaminhamento,
-                                            std::int32_t& pkCodVaga, std::int32_t& pkCodCandidato,
-                                            Date& pnDataEncaminhamento, std::string& pnEmitido,
-                                            std::string& pnObservacao, std::string& pnSelecao,
+void classEncaminhamento::AltEncaminhamento(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                            std::int32_t& pkCodEncaminhamento, std::int32_t& pkCodVaga,
+                                            std::int32_t& pkCodCandidato, Date& pnDataEncaminhamento,
+                                            std::string& pnEmitido, std::string& pnObservacao, std::string& pnSelecao,
                                             std::string& pnContratacao) {
   Trapped(DescErr, [&] {
     Execute(ConnRH, sql::Update("RhsEncaminhamento",
-                                Columns(pkCodEncaminhamento, pkCodVaga, pkCodCandidato, pnDataEncaminhamento,
-                                        pnEmitido, pnObservacao, pnSelecao, pnContratacao),
+                                Columns(pkCodEncaminhamento, pkCodVaga, pkCodCandidato, pnDataEncaminhamento, pnEmitido,
+                                        pnObservacao, pnSelecao, pnContratacao),
                                 "WHERE CodEncaminhamento = " + sql::Number(pkCodEncaminhamento)));
   });
 }
 
-void classEncaminhamento::IncEncaminhamento(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                            std::string&, std::int32_t& pkCodEncaminhamento,
-                                            std::int32_t& pkCodVaga, std::int32_t& pkCodCandidato,
-                                            Date& pnDataEncaminhamento, std::string& pnEmitido,
-                                            std::string& pnObservacao, std::string& pnSelecao,
+void classEncaminhamento::IncEncaminhamento(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                            std::int32_t& pkCodEncaminhamento, std::int32_t& pkCodVaga,
+                                            std::int32_t& pkCodCandidato, Date& pnDataEncaminhamento,
+                                            std::string& pnEmitido, std::string& pnObservacao, std::string& pnSelecao,
                                             std::string& pnContratacao) {
-  InsertTrapped(ConnRH, DescErr, pkCodEncaminhamento, {"RhsEncaminhamento", "CodEncaminhamento"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsEncaminhamento", Columns(key, pkCodVaga, pkCodCandidato, pnDataEncaminhamento,
-                                                             pnEmitido, pnObservacao, pnSelecao, pnContratacao)));
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodEncaminhamento, {"RhsEncaminhamento", "CodEncaminhamento"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsEncaminhamento", Columns(key, pkCodVaga, pkCodCandidato, pnDataEncaminhamento,
+                                                                 pnEmitido, pnObservacao, pnSelecao, pnContratacao)));
+      });
 }
 
 std::string classEncaminhamento::fBusSelecao(ado::Connection& ConnRH, std::string& DescErr,
@@ -207,13 +224,20 @@ void classEncaminhamento::pInformarContratacao(ado::Connection& ConnRH, std::str
                                                std::string&, std::int32_t& pkCodEncaminhamento,
                                                std::string& pnContratacao) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "UPDATE RhsEncaminhamento SET " "Contratacao = " + sql::Quote(pnContratacao) + " "
-                    "WHERE CodEncaminhamento = " + sql::Number(pkCodEncaminhamento));
+    Execute(ConnRH,
+            "UPDATE RhsEncaminhamento SET "
+            "Contratacao = " +
+                sql::Quote(pnContratacao) +
+                " "
+                "WHERE CodEncaminhamento = " +
+                sql::Number(pkCodEncaminhamento));
   });
 }
 
 std::optional<std::int32_t> classEncaminhamento::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodEncaminhamento) AS MaxCod " "FROM RhsEncaminhamento");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodEncaminhamento) AS MaxCod "
+                 "FROM RhsEncaminhamento");
 }
 
 const com::ClassDescription<classEncaminhamento>& classEncaminhamento::Description() {
@@ -221,22 +245,20 @@ const com::ClassDescription<classEncaminhamento>& classEncaminhamento::Descripti
   static const com::ClassDescription<C> d{
       "Quorvel.classEncaminhamento",
       {
-          com::Method<&C::AltEmissaoCodVaga>("AltEmissaoCodVaga", {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                                   "pkCodVaga", "pnEmitido"}),
-          com::Method<&C::AltEmissaoCodEncam>("AltEmissaoCodEncam", {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                                     "pkCodEncaminhamento", "pnEmitido"}),
+          com::Method<&C::AltEmissaoCodVaga>("AltEmissaoCodVaga",
+                                             {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodVaga", "pnEmitido"}),
+          com::Method<&C::AltEmissaoCodEncam>(
+              "AltEmissaoCodEncam", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodEncaminhamento", "pnEmitido"}),
           com::Method<&C::ExcEncaminhamento>("ExcEncaminhamento",
                                              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodEncaminhamento"}),
           com::Method<&C::CarEncaminhamento>(
-              "CarEncaminhamento",
-              {"ConnRH", "DescErr", "vlArray", "pkCodEncaminhamento", "pkCodVaga", "pkCodFilial", "pnNomeFilial",
-               "pkCodIndividual", "pkCodCandidato", "pnNome", "pkCodCargo", "pnNomeCargo", "pnDataEncaminhamento",
-               "pnEmitido", "pnSelecao", "pnContratacao"}),
+              "CarEncaminhamento", {"ConnRH", "DescErr", "vlArray", "pkCodEncaminhamento", "pkCodVaga", "pkCodFilial",
+                                    "pnNomeFilial", "pkCodIndividual", "pkCodCandidato", "pnNome", "pkCodCargo",
+                                    "pnNomeCargo", "pnDataEncaminhamento", "pnEmitido", "pnSelecao", "pnContratacao"}),
           com::Method<&C::BusEncaminhamento>(
-              "BusEncaminhamento",
-              {"ConnRH", "DescErr", "pkCodEncaminhamento", "pkCodVaga", "pkCodFilial", "pnNomeFil", "pkCodCargo",
-               "pnNomeCargo", "pkCodIndividual", "pnNome", "pnDataEncaminhamento", "pnEmitido", "pnObservacao",
-               "pnSelecao", "pnContratacao"}),
+              "BusEncaminhamento", {"ConnRH", "DescErr", "pkCodEncaminhamento", "pkCodVaga", "pkCodFilial", "pnNomeFil",
+                                    "pkCodCargo", "pnNomeCargo", "pkCodIndividual", "pnNome", "pnDataEncaminhamento",
+                                    "pnEmitido", "pnObservacao", "pnSelecao", "pnContratacao"}),
           com::Method<&C::fQuantEncaminhamentos>("fQuantEncaminhamentos", {"ConnRH", "DescErr", "pkCodVaga"}),
           com::Method<&C::AltEncaminhamento>(
               "AltEncaminhamento",
@@ -248,9 +270,8 @@ const com::ClassDescription<classEncaminhamento>& classEncaminhamento::Descripti
                "pnDataEncaminhamento", "pnEmitido", "pnObservacao", "pnSelecao", "pnContratacao"}),
           com::Method<&C::fBusSelecao>("fBusSelecao", {"ConnRH", "DescErr", "pkCodEncaminhamento"}),
           com::Method<&C::fBusContratacao>("fBusContratacao", {"ConnRH", "DescErr", "pkCodEncaminhamento"}),
-          com::Method<&C::pInformarContratacao>("pInformarContratacao", {"ConnRH", "DescErr", "User",
-                                                                         "SourceMachine", "pkCodEncaminhamento",
-                                                                         "pnContratacao"}),
+          com::Method<&C::pInformarContratacao>("pInformarContratacao", {"ConnRH", "DescErr", "User", "SourceMachine",
+                                                                         "pkCodEncaminhamento", "pnContratacao"}),
       }};
   return d;
 }

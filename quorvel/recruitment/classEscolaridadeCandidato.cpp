@@ -34,34 +34,37 @@ sql::ColumnTable Columns(std::int32_t key, std::int32_t pkCodCandidato, std::int
 
 }  // namespace
 
-void classEscolaridadeCandidato::CarComboNomeEntidade(ado::Connection& ConnRH, std::string& DescErr,
-                                                      Variant& vlArray) {
+void classEscolaridadeCandidato::CarComboNomeEntidade(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray) {
   Trapped(DescErr, [&] {
-    LoadCombo(ConnRH, "SELECT DISTINCT NomeEntidade " "FROM RhsEscolaridadeCandidato " "WHERE NomeEntidade <> ''",
+    LoadCombo(ConnRH,
+              "SELECT DISTINCT NomeEntidade "
+              "FROM RhsEscolaridadeCandidato "
+              "WHERE NomeEntidade <> ''",
               vlArray, "NomeEntidade");
   });
 }
 
-void classEscolaridadeCandidato::IncEscolaridadeCandidato(ado::Connection& ConnRH, std::string& DescErr,
-                                                          std::string&, std::string&,
-                                                          std::int32_t& pkCodRegEscolaridadeCandidato,
+void classEscolaridadeCandidato::IncEscolaridadeCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string&,
+                                                          std::string&, std::int32_t& pkCodRegEscolaridadeCandidato,
                                                           std::int32_t& pkCodCandidato, std::int32_t& pkCodNivel,
-                                                          std::string& pnNomeEntidade,
-                                                          std::uint8_t& pnSerieSemestre,
+                                                          std::string& pnNomeEntidade, std::uint8_t& pnSerieSemestre,
                                                           std::string& pnAnoConclusao) {
-  InsertTrapped(ConnRH, DescErr, pkCodRegEscolaridadeCandidato, {"RhsEscolaridadeCandidato", "CodRegEscolaridadeCandidato"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsEscolaridadeCandidato", Columns(key, pkCodCandidato, pkCodNivel, pnNomeEntidade,
-                                                                    pnSerieSemestre, pnAnoConclusao)));
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodRegEscolaridadeCandidato, {"RhsEscolaridadeCandidato", "CodRegEscolaridadeCandidato"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsEscolaridadeCandidato", Columns(key, pkCodCandidato, pkCodNivel, pnNomeEntidade,
+                                                                        pnSerieSemestre, pnAnoConclusao)));
+      });
 }
 
-void classEscolaridadeCandidato::ExcEscolaridadeCandidato(ado::Connection& ConnRH, std::string& DescErr,
-                                                          std::string&, std::string&,
-                                                          std::int32_t& pkCodRegEscolaridadeCandidato) {
+void classEscolaridadeCandidato::ExcEscolaridadeCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string&,
+                                                          std::string&, std::int32_t& pkCodRegEscolaridadeCandidato) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsEscolaridadeCandidato " "WHERE CodRegEscolaridadeCandidato = " +
-                        sql::Number(pkCodRegEscolaridadeCandidato));
+    Execute(ConnRH,
+            "DELETE FROM RhsEscolaridadeCandidato "
+            "WHERE CodRegEscolaridadeCandidato = " +
+                sql::Number(pkCodRegEscolaridadeCandidato));
   });
 }
 
@@ -69,8 +72,13 @@ void classEscolaridadeCandidato::CarEscolaridadeCandidato(ado::Connection& ConnR
                                                           Variant& vlArray, Variant& pkCodCandidato,
                                                           Variant& pkCodNivel, Variant& pnNomeEntidade,
                                                           Variant& pnSerieSemestre, Variant& pnAnoConclusao) {
-  static constexpr Column kColumns[] = {{"CodRegEscolaridadeCandidato"}, {"CodCandidato"}, {"CodNivel"},
-                                        {"DescrNivel"}, {"SerieSemestre"}, {"NomeEntidade"}, {"AnoConclusao"}};
+  static constexpr Column kColumns[] = {{"CodRegEscolaridadeCandidato"},
+                                        {"CodCandidato"},
+                                        {"CodNivel"},
+                                        {"DescrNivel"},
+                                        {"SerieSemestre"},
+                                        {"NomeEntidade"},
+                                        {"AnoConclusao"}};
   Trapped(DescErr, [&] {
     sql::Filter where;
     where.Add(pkCodCandidato, "(CodCandidato) LIKE ", sql::Text);
@@ -88,8 +96,7 @@ void classEscolaridadeCandidato::BusEscolaridadeCandidato(ado::Connection& ConnR
                                                           std::int32_t& pkCodRegEscolaridadeCandidato,
                                                           std::int32_t& pkCodCandidato, std::int32_t& pkCodNivel,
                                                           std::string& pnDescrNivel, std::string& pnNomeEntidade,
-                                                          std::uint8_t& pnSerieSemestre,
-                                                          std::string& pnAnoConclusao) {
+                                                          std::uint8_t& pnSerieSemestre, std::string& pnAnoConclusao) {
   Trapped(DescErr, [&] {
     RecordsetPtr rs = Open(ConnRH, std::string(kSelect) + "WHERE CodRegEscolaridadeCandidato = " +
                                        sql::Number(pkCodRegEscolaridadeCandidato));
@@ -104,12 +111,10 @@ void classEscolaridadeCandidato::BusEscolaridadeCandidato(ado::Connection& ConnR
   });
 }
 
-void classEscolaridadeCandidato::AltEscolaridadeCandidato(ado::Connection& ConnRH, std::string& DescErr,
-                                                          std::string&, std::string&,
-                                                          std::int32_t& pkCodRegEscolaridadeCandidato,
+void classEscolaridadeCandidato::AltEscolaridadeCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string&,
+                                                          std::string&, std::int32_t& pkCodRegEscolaridadeCandidato,
                                                           std::int32_t& pkCodCandidato, std::int32_t& pkCodNivel,
-                                                          std::string& pnNomeEntidade,
-                                                          std::uint8_t& pnSerieSemestre,
+                                                          std::string& pnNomeEntidade, std::uint8_t& pnSerieSemestre,
                                                           std::string& pnAnoConclusao) {
   Trapped(DescErr, [&] {
     Execute(ConnRH, sql::Update("RhsEscolaridadeCandidato",
@@ -119,18 +124,17 @@ void classEscolaridadeCandidato::AltEscolaridadeCandidato(ado::Connection& ConnR
   });
 }
 
-std::optional<std::int32_t> classEscolaridadeCandidato::fProxCodigo(ado::Connection& ConnRH,
-                                                                    std::string& DescErr) {
+std::optional<std::int32_t> classEscolaridadeCandidato::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
   return NextKey(ConnRH, DescErr,
-                 "SELECT MAX(CodRegEscolaridadeCandidato) AS MaxCod " "FROM RhsEscolaridadeCandidato");
+                 "SELECT MAX(CodRegEscolaridadeCandidato) AS MaxCod "
+                 "FROM RhsEscolaridadeCandidato");
 }
 
 const com::ClassDescription<classEscolaridadeCandidato>& classEscolaridadeCandidato::Description() {
   using C = classEscolaridadeCandidato;
-  static constexpr const char* kRecord[] = {"ConnRH",         "DescErr",        "User",
-                                            "SourceMachine",  "pkCodRegEscolaridadeCandidato", "pkCodCandidato",
-                                            "pkCodNivel",     "pnNomeEntidade", "pnSerieSemestre",
-                                            "pnAnoConclusao"};
+  static constexpr const char* kRecord[] = {
+      "ConnRH",         "DescErr",    "User",           "SourceMachine",   "pkCodRegEscolaridadeCandidato",
+      "pkCodCandidato", "pkCodNivel", "pnNomeEntidade", "pnSerieSemestre", "pnAnoConclusao"};
   static const com::ClassDescription<C> d{
       "Quorvel.classEscolaridadeCandidato",
       {
@@ -139,13 +143,13 @@ const com::ClassDescription<classEscolaridadeCandidato>& classEscolaridadeCandid
           com::Method<&C::ExcEscolaridadeCandidato>(
               "ExcEscolaridadeCandidato",
               {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegEscolaridadeCandidato"}),
-          com::Method<&C::CarEscolaridadeCandidato>(
-              "CarEscolaridadeCandidato", {"ConnRH", "DescErr", "vlArray", "pkCodCandidato", "pkCodNivel",
-                                           "pnNomeEntidade", "pnSerieSemestre", "pnAnoConclusao"}),
+          com::Method<&C::CarEscolaridadeCandidato>("CarEscolaridadeCandidato",
+                                                    {"ConnRH", "DescErr", "vlArray", "pkCodCandidato", "pkCodNivel",
+                                                     "pnNomeEntidade", "pnSerieSemestre", "pnAnoConclusao"}),
           com::Method<&C::BusEscolaridadeCandidato>(
               "BusEscolaridadeCandidato",
-              {"ConnRH", "DescErr", "pkCodRegEscolaridadeCandidato", "pkCodCandidato", "pkCodNivel",
-               "pnDescrNivel", "pnNomeEntidade", "pnSerieSemestre", "pnAnoConclusao"}),
+              {"ConnRH", "DescErr", "pkCodRegEscolaridadeCandidato", "pkCodCandidato", "pkCodNivel", "pnDescrNivel",
+               "pnNomeEntidade", "pnSerieSemestre", "pnAnoConclusao"}),
           com::Method<&C::AltEscolaridadeCandidato>("AltEscolaridadeCandidato", kRecord),
       }};
   return d;

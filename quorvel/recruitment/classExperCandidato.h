@@ -29,15 +29,15 @@ class classExperCandidato {
   void CarExperCandidato(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray, Variant& pkCodCandidato,
                          Variant& pkCodCidade, Variant& pkCodCargo);
   void AltExperCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
-                         std::int32_t& pkCodRegExperCandidato, std::int32_t& pkCodCandidato,
-                         std::string& pnNomeEmpresa, std::int32_t& pkCodCidade, std::int32_t& pkCodCargo,
-                         std::string& pnDescrAtividades, Date& pnDataEntrada, Variant& pnDataSaida,
-                         double& pnSalarioSaida, std::int16_t& pkCodMotivoDeslig, std::string& pnDescrMotivoSaida);
+                         std::int32_t& pkCodRegExperCandidato, std::int32_t& pkCodCandidato, std::string& pnNomeEmpresa,
+                         std::int32_t& pkCodCidade, std::int32_t& pkCodCargo, std::string& pnDescrAtividades,
+                         Date& pnDataEntrada, Variant& pnDataSaida, double& pnSalarioSaida,
+                         std::int16_t& pkCodMotivoDeslig, std::string& pnDescrMotivoSaida);
   void IncExperCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
-                         std::int32_t& pkCodRegExperCandidato, std::int32_t& pkCodCandidato,
-                         std::string& pnNomeEmpresa, std::int32_t& pkCodCidade, std::int32_t& pkCodCargo,
-                         std::string& pnDescrAtividades, Date& pnDataEntrada, Variant& pnDataSaida,
-                         double& pnSalarioSaida, std::int16_t& pkCodMotivoDeslig, std::string& pnDescrMotivoSaida);
+                         std::int32_t& pkCodRegExperCandidato, std::int32_t& pkCodCandidato, std::string& pnNomeEmpresa,
+                         std::int32_t& pkCodCidade, std::int32_t& pkCodCargo, std::string& pnDescrAtividades,
+                         Date& pnDataEntrada, Variant& pnDataSaida, double& pnSalarioSaida,
+                         std::int16_t& pkCodMotivoDeslig, std::string& pnDescrMotivoSaida);
 
   static const com::ClassDescription<classExperCandidato>& Description();
 

@@ -26,20 +26,25 @@ sql::ColumnTable Columns(std::int32_t key, const std::string& pnDescrMotivoEncer
 void classMotivoEncerramento::ExcMotivoEncerramento(ado::Connection& ConnRH, std::string& DescErr, std::string&,
                                                     std::string&, std::int32_t& pkCodMotivoEncerramento) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsMotivoEncerramento " "WHERE CodMotivoEncerramento = " +
-                        sql::Number(pkCodMotivoEncerramento));
+    Execute(ConnRH,
+            "DELETE FROM RhsMotivoEncerramento "
+            "WHERE CodMotivoEncerramento = " +
+                sql::Number(pkCodMotivoEncerramento));
   });
 }
 
-void classMotivoEncerramento::CarMotivoEncerramento(ado::Connection& ConnRH, std::string& DescErr,
-                                                    Variant& vlArray, Variant& pkCodMotivoEncerramento,
+void classMotivoEncerramento::CarMotivoEncerramento(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray,
+                                                    Variant& pkCodMotivoEncerramento,
                                                     Variant& pnDescrMotivoEncerramento) {
   static constexpr Column kColumns[] = {{"CodMotivoEncerramento"}, {"DescrMotivoEncerramento"}};
   Trapped(DescErr, [&] {
     sql::Filter where;
     where.Add(pkCodMotivoEncerramento, "CStr(CodMotivoEncerramento) LIKE ", sql::Text);
     where.Add(pnDescrMotivoEncerramento, "UPPER(DescrMotivoEncerramento) LIKE ", sql::UpperText);
-    std::string statement = "SELECT * " "FROM RhsMotivoEncerramento " + where.Clause();
+    std::string statement =
+        "SELECT * "
+        "FROM RhsMotivoEncerramento " +
+        where.Clause();
     fAjustaSql(ConnRH, statement);
     LoadList(ConnRH, statement, vlArray, kColumns);
   });
@@ -49,8 +54,11 @@ void classMotivoEncerramento::BusMotivoEncerramento(ado::Connection& ConnRH, std
                                                     std::int32_t& pkCodMotivoEncerramento,
                                                     std::string& pnDescrMotivoEncerramento) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT * " "FROM RhsMotivoEncerramento " "WHERE CodMotivoEncerramento = " +
-                                       sql::Number(pkCodMotivoEncerramento));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT * "
+                           "FROM RhsMotivoEncerramento "
+                           "WHERE CodMotivoEncerramento = " +
+                               sql::Number(pkCodMotivoEncerramento));
     Copy(*rs, "DescrMotivoEncerramento", pnDescrMotivoEncerramento);
     rs->Close();
   });
@@ -60,8 +68,7 @@ void classMotivoEncerramento::AltMotivoEncerramento(ado::Connection& ConnRH, std
                                                     std::string&, std::int32_t& pkCodMotivoEncerramento,
                                                     std::string& pnDescrMotivoEncerramento) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, sql::Update("RhsMotivoEncerramento",
-                                Columns(pkCodMotivoEncerramento, pnDescrMotivoEncerramento),
+    Execute(ConnRH, sql::Update("RhsMotivoEncerramento", Columns(pkCodMotivoEncerramento, pnDescrMotivoEncerramento),
                                 "WHERE CodMotivoEncerramento = " + sql::Number(pkCodMotivoEncerramento)));
   });
 }
@@ -69,14 +76,18 @@ void classMotivoEncerramento::AltMotivoEncerramento(ado::Connection& ConnRH, std
 void classMotivoEncerramento::IncMotivoEncerramento(ado::Connection& ConnRH, std::string& DescErr, std::string&,
                                                     std::string&, std::int32_t& pkCodMotivoEncerramento,
                                                     std::string& pnDescrMotivoEncerramento) {
-  InsertTrapped(ConnRH, DescErr, pkCodMotivoEncerramento, {"RhsMotivoEncerramento", "CodMotivoEncerramento"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsMotivoEncerramento", Columns(key, pnDescrMotivoEncerramento)));
-  });
+  InsertTrapped(
+      ConnRH, DescErr, pkCodMotivoEncerramento, {"RhsMotivoEncerramento", "CodMotivoEncerramento"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsMotivoEncerramento", Columns(key, pnDescrMotivoEncerramento)));
+      });
 }
 
 std::optional<std::int32_t> classMotivoEncerramento::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodMotivoEncerramento) AS MaxCod " "FROM RhsMotivoEncerramento");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodMotivoEncerramento) AS MaxCod "
+                 "FROM RhsMotivoEncerramento");
 }
 
 const com::ClassDescription<classMotivoEncerramento>& classMotivoEncerramento::Description() {
@@ -84,21 +95,19 @@ const com::ClassDescription<classMotivoEncerramento>& classMotivoEncerramento::D
   static const com::ClassDescription<C> d{
       "Quorvel.classMotivoEncerramento",
       {
-          com::Method<&C::ExcMotivoEncerramento>("ExcMotivoEncerramento", {"ConnRH", "DescErr", "User",
-                                                                           "SourceMachine",
-                                                                           "pkCodMotivoEncerramento"}),
-          com::Method<&C::CarMotivoEncerramento>("CarMotivoEncerramento",
-                                                 {"ConnRH", "DescErr", "vlArray", "pkCodMotivoEncerramento",
-                                                  "pnDescrMotivoEncerramento"}),
-          com::Method<&C::BusMotivoEncerramento>("BusMotivoEncerramento", {"ConnRH", "DescErr",
-                                                                           "pkCodMotivoEncerramento",
-                                                                           "pnDescrMotivoEncerramento"}),
-          com::Method<&C::AltMotivoEncerramento>("AltMotivoEncerramento",
-                                                 {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                  "pkCodMotivoEncerramento", "pnDescrMotivoEncerramento"}),
-          com::Method<&C::IncMotivoEncerramento>("IncMotivoEncerramento",
-                                                 {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                  "pkCodMotivoEncerramento", "pnDescrMotivoEncerramento"}),
+          com::Method<&C::ExcMotivoEncerramento>(
+              "ExcMotivoEncerramento", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodMotivoEncerramento"}),
+          com::Method<&C::CarMotivoEncerramento>(
+              "CarMotivoEncerramento",
+              {"ConnRH", "DescErr", "vlArray", "pkCodMotivoEncerramento", "pnDescrMotivoEncerramento"}),
+          com::Method<&C::BusMotivoEncerramento>(
+              "BusMotivoEncerramento", {"ConnRH", "DescErr", "pkCodMotivoEncerramento", "pnDescrMotivoEncerramento"}),
+          com::Method<&C::AltMotivoEncerramento>(
+              "AltMotivoEncerramento",
+              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodMotivoEncerramento", "pnDescrMotivoEncerramento"}),
+          com::Method<&C::IncMotivoEncerramento>(
+              "IncMotivoEncerramento",
+              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodMotivoEncerramento", "pnDescrMotivoEncerramento"}),
       }};
   return d;
 }

@@ -17,25 +17,25 @@ namespace {
 // The columns of RhsNivelEscolaridade in table order, under `key`.
 sql::ColumnTable Columns(std::int32_t key, const std::string& pnDescrNivel) {
   using sql::kBlank;
-  return {{"CodNivel", sql::Number(key), kBlank, sql::kInsertOnly},
-          {"DescrNivel", sql::Quote(pnDescrNivel)}};
+  return {{"CodNivel", sql::Number(key), kBlank, sql::kInsertOnly}, {"DescrNivel", sql::Quote(pnDescrNivel)}};
 }
 
 }  // namespace
 
 void classNivelEscolaridade::IncNivelEscolaridade(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                                  std::string&, std::int32_t& pkCodNivel,
-                                                  std::string& pnDescrNivel) {
-  InsertTrapped(ConnRH, DescErr, pkCodNivel, {"RhsNivelEscolaridade", "CodNivel"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsNivelEscolaridade", Columns(key, pnDescrNivel)));
-  });
+                                                  std::string&, std::int32_t& pkCodNivel, std::string& pnDescrNivel) {
+  InsertTrapped(
+      ConnRH, DescErr, pkCodNivel, {"RhsNivelEscolaridade", "CodNivel"}, [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) { Execute(ConnRH, sql::Insert("RhsNivelEscolaridade", Columns(key, pnDescrNivel))); });
 }
 
 void classNivelEscolaridade::ExcNivelEscolaridade(ado::Connection& ConnRH, std::string& DescErr, std::string&,
                                                   std::string&, std::int32_t& pkCodNivel) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsNivelEscolaridade " "WHERE CodNivel = " + sql::Number(pkCodNivel));
+    Execute(ConnRH,
+            "DELETE FROM RhsNivelEscolaridade "
+            "WHERE CodNivel = " +
+                sql::Number(pkCodNivel));
   });
 }
 
@@ -46,7 +46,10 @@ void classNivelEscolaridade::CarNivelEscolaridade(ado::Connection& ConnRH, std::
     sql::Filter where;
     where.Add(pkCodNivel, "CStr(CodNivel) LIKE ", sql::Text);
     where.Add(pnDescrNivel, "UPPER(DescrNivel) LIKE ", sql::UpperText);
-    std::string statement = "SELECT * " "FROM RhsNivelEscolaridade " + where.Clause();
+    std::string statement =
+        "SELECT * "
+        "FROM RhsNivelEscolaridade " +
+        where.Clause();
     fAjustaSql(ConnRH, statement);
     LoadList(ConnRH, statement, vlArray, kColumns);
   });
@@ -55,8 +58,11 @@ void classNivelEscolaridade::CarNivelEscolaridade(ado::Connection& ConnRH, std::
 void classNivelEscolaridade::BusNivelEscolaridade(ado::Connection& ConnRH, std::string& DescErr,
                                                   std::int32_t& pkCodNivel, std::string& pnDescrNivel) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT * " "FROM RhsNivelEscolaridade " "WHERE CodNivel = " +
-                                       sql::Number(pkCodNivel));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT * "
+                           "FROM RhsNivelEscolaridade "
+                           "WHERE CodNivel = " +
+                               sql::Number(pkCodNivel));
     Copy(*rs, "CodNivel", pkCodNivel);
     Copy(*rs, "DescrNivel", pnDescrNivel);
     rs->Close();
@@ -64,17 +70,17 @@ void classNivelEscolaridade::BusNivelEscolaridade(ado::Connection& ConnRH, std::
 }
 
 void classNivelEscolaridade::AltNivelEscolaridade(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                                  std::string&, std::int32_t& pkCodNivel,
-                                                  std::string& pnDescrNivel) {
+                                                  std::string&, std::int32_t& pkCodNivel, std::string& pnDescrNivel) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, sql::Update("RhsNivelEscolaridade",
-                                Columns(pkCodNivel, pnDescrNivel),
+    Execute(ConnRH, sql::Update("RhsNivelEscolaridade", Columns(pkCodNivel, pnDescrNivel),
                                 "WHERE CodNivel = " + sql::Number(pkCodNivel)));
   });
 }
 
 std::optional<std::int32_t> classNivelEscolaridade::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodNivel) AS MaxCod " "FROM RhsNivelEscolaridade");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodNivel) AS MaxCod "
+                 "FROM RhsNivelEscolaridade");
 }
 
 const com::ClassDescription<classNivelEscolaridade>& classNivelEscolaridade::Description() {
@@ -82,18 +88,16 @@ const com::ClassDescription<classNivelEscolaridade>& classNivelEscolaridade::Des
   static const com::ClassDescription<C> d{
       "Quorvel.classNivelEscolaridade",
       {
-          com::Method<&C::IncNivelEscolaridade>("IncNivelEscolaridade", {"ConnRH", "DescErr", "User",
-                                                                         "SourceMachine", "pkCodNivel",
-                                                                         "pnDescrNivel"}),
+          com::Method<&C::IncNivelEscolaridade>(
+              "IncNivelEscolaridade", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodNivel", "pnDescrNivel"}),
           com::Method<&C::ExcNivelEscolaridade>("ExcNivelEscolaridade",
                                                 {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodNivel"}),
           com::Method<&C::CarNivelEscolaridade>("CarNivelEscolaridade",
                                                 {"ConnRH", "DescErr", "vlArray", "pkCodNivel", "pnDescrNivel"}),
           com::Method<&C::BusNivelEscolaridade>("BusNivelEscolaridade",
                                                 {"ConnRH", "DescErr", "pkCodNivel", "pnDescrNivel"}),
-          com::Method<&C::AltNivelEscolaridade>("AltNivelEscolaridade", {"ConnRH", "DescErr", "User",
-                                                                         "SourceMachine", "pkCodNivel",
-                                                                         "pnDescrNivel"}),
+          com::Method<&C::AltNivelEscolaridade>(
+              "AltNivelEscolaridade", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodNivel", "pnDescrNivel"}),
       }};
   return d;
 }

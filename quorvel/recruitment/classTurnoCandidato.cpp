@@ -24,20 +24,24 @@ sql::ColumnTable Columns(std::int32_t key, std::int32_t pkCodCandidato, const st
 
 }  // namespace
 
-void classTurnoCandidato::IncTurnoCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                            std::string&, std::int32_t& pkCodRegTurnoCandidato,
-                                            std::int32_t& pkCodCandidato, std::string& pnDescrTurnoCandidato) {
-  InsertTrapped(ConnRH, DescErr, pkCodRegTurnoCandidato, {"RhsTurnoCandidato", "CodRegTurnoCandidato"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsTurnoCandidato", Columns(key, pkCodCandidato, pnDescrTurnoCandidato)));
-  });
+void classTurnoCandidato::IncTurnoCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                            std::int32_t& pkCodRegTurnoCandidato, std::int32_t& pkCodCandidato,
+                                            std::string& pnDescrTurnoCandidato) {
+  InsertTrapped(
+      ConnRH, DescErr, pkCodRegTurnoCandidato, {"RhsTurnoCandidato", "CodRegTurnoCandidato"},
+      [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(ConnRH, sql::Insert("RhsTurnoCandidato", Columns(key, pkCodCandidato, pnDescrTurnoCandidato)));
+      });
 }
 
-void classTurnoCandidato::ExcTurnoCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                            std::string&, std::int32_t& pkCodRegTurnoCandidato) {
+void classTurnoCandidato::ExcTurnoCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                            std::int32_t& pkCodRegTurnoCandidato) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, "DELETE FROM RhsTurnoCandidato " "WHERE CodRegTurnoCandidato = " +
-                        sql::Number(pkCodRegTurnoCandidato));
+    Execute(ConnRH,
+            "DELETE FROM RhsTurnoCandidato "
+            "WHERE CodRegTurnoCandidato = " +
+                sql::Number(pkCodRegTurnoCandidato));
   });
 }
 
@@ -48,7 +52,10 @@ void classTurnoCandidato::CarTurnoCandidato(ado::Connection& ConnRH, std::string
     sql::Filter where;
     where.Add(pkCodCandidato, "cstr(CodCandidato) LIKE ", sql::Text);
     where.Add(pnDescrTurnoCandidato, "DescrTurnoCandidato = ", sql::Text);
-    std::string statement = "SELECT * " "FROM RhsTurnoCandidato " + where.Clause();
+    std::string statement =
+        "SELECT * "
+        "FROM RhsTurnoCandidato " +
+        where.Clause();
     fAjustaSql(ConnRH, statement);
     LoadList(ConnRH, statement, vlArray, kColumns);
   });
@@ -58,8 +65,11 @@ void classTurnoCandidato::BusTurnoCandidato(ado::Connection& ConnRH, std::string
                                             std::int32_t& pkCodRegTurnoCandidato, std::int32_t& pkCodCandidato,
                                             std::string& pnDescrTurnoCandidato) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(ConnRH, "SELECT * " "FROM RhsTurnoCandidato " "WHERE CodRegTurnoCandidato = " +
-                                       sql::Number(pkCodRegTurnoCandidato));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT * "
+                           "FROM RhsTurnoCandidato "
+                           "WHERE CodRegTurnoCandidato = " +
+                               sql::Number(pkCodRegTurnoCandidato));
     Copy(*rs, "CodRegTurnoCandidato", pkCodRegTurnoCandidato);
     Copy(*rs, "CodCandidato", pkCodCandidato);
     Copy(*rs, "DescrTurnoCandidato", pnDescrTurnoCandidato);
@@ -67,18 +77,20 @@ void classTurnoCandidato::BusTurnoCandidato(ado::Connection& ConnRH, std::string
   });
 }
 
-void classTurnoCandidato::AltTurnoCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string&,
-                                            std::string&, std::int32_t& pkCodRegTurnoCandidato,
-                                            std::int32_t& pkCodCandidato, std::string& pnDescrTurnoCandidato) {
+void classTurnoCandidato::AltTurnoCandidato(ado::Connection& ConnRH, std::string& DescErr, std::string&, std::string&,
+                                            std::int32_t& pkCodRegTurnoCandidato, std::int32_t& pkCodCandidato,
+                                            std::string& pnDescrTurnoCandidato) {
   Trapped(DescErr, [&] {
-    Execute(ConnRH, sql::Update("RhsTurnoCandidato",
-                                Columns(pkCodRegTurnoCandidato, pkCodCandidato, pnDescrTurnoCandidato),
-                                "WHERE CodRegTurnoCandidato = " + sql::Number(pkCodRegTurnoCandidato)));
+    Execute(ConnRH,
+            sql::Update("RhsTurnoCandidato", Columns(pkCodRegTurnoCandidato, pkCodCandidato, pnDescrTurnoCandidato),
+                        "WHERE CodRegTurnoCandidato = " + sql::Number(pkCodRegTurnoCandidato)));
   });
 }
 
 std::optional<std::int32_t> classTurnoCandidato::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodRegTurnoCandidato) AS MaxCod " "FROM RhsTurnoCandidato");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodRegTurnoCandidato) AS MaxCod "
+                 "FROM RhsTurnoCandidato");
 }
 
 const com::ClassDescription<classTurnoCandidato>& classTurnoCandidato::Description() {
@@ -86,18 +98,18 @@ const com::ClassDescription<classTurnoCandidato>& classTurnoCandidato::Descripti
   static const com::ClassDescription<C> d{
       "Quorvel.classTurnoCandidato",
       {
-          com::Method<&C::IncTurnoCandidato>("IncTurnoCandidato", {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                                   "pkCodRegTurnoCandidato", "pkCodCandidato",
-                                                                   "pnDescrTurnoCandidato"}),
-          com::Method<&C::ExcTurnoCandidato>(
-              "ExcTurnoCandidato", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegTurnoCandidato"}),
-          com::Method<&C::CarTurnoCandidato>("CarTurnoCandidato", {"ConnRH", "DescErr", "vlArray", "pkCodCandidato",
-                                                                   "pnDescrTurnoCandidato"}),
+          com::Method<&C::IncTurnoCandidato>("IncTurnoCandidato",
+                                             {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegTurnoCandidato",
+                                              "pkCodCandidato", "pnDescrTurnoCandidato"}),
+          com::Method<&C::ExcTurnoCandidato>("ExcTurnoCandidato",
+                                             {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegTurnoCandidato"}),
+          com::Method<&C::CarTurnoCandidato>(
+              "CarTurnoCandidato", {"ConnRH", "DescErr", "vlArray", "pkCodCandidato", "pnDescrTurnoCandidato"}),
           com::Method<&C::BusTurnoCandidato>("BusTurnoCandidato", {"ConnRH", "DescErr", "pkCodRegTurnoCandidato",
                                                                    "pkCodCandidato", "pnDescrTurnoCandidato"}),
-          com::Method<&C::AltTurnoCandidato>("AltTurnoCandidato", {"ConnRH", "DescErr", "User", "SourceMachine",
-                                                                   "pkCodRegTurnoCandidato", "pkCodCandidato",
-                                                                   "pnDescrTurnoCandidato"}),
+          com::Method<&C::AltTurnoCandidato>("AltTurnoCandidato",
+                                             {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodRegTurnoCandidato",
+                                              "pkCodCandidato", "pnDescrTurnoCandidato"}),
       }};
   return d;
 }

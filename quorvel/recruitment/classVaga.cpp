@@ -48,10 +48,9 @@ void classVaga::CarVaga(ado::Connection& ConnRH, std::string& DescErr, Variant& 
                         Variant& pnValeTransporte, Variant& pnValeRefeicao, Variant& pnConvMedico,
                         Variant& pnConvFarmacia, Variant& pnIdadeMin, Variant& pnIdadeMax, Variant& pnSexo,
                         Variant& pkCodGrauInstrMin, Variant& pnStatus, Variant& pkCodMotivoEncerramento) {
-  static constexpr Column kList[] = {{"CodVaga"},          {"NomeFil"},         {"NomeCargo"},
-                                     {"DescrTipoContrato"}, {"QuantSolicitada"}, {"QuantSelecionada"},
-                                     {"QuantContratada"},   {"Status"},          {"CodFilial"},
-                                     {"CodCargo"}};
+  static constexpr Column kList[] = {
+      {"CodVaga"},          {"NomeFil"},         {"NomeCargo"}, {"DescrTipoContrato"}, {"QuantSolicitada"},
+      {"QuantSelecionada"}, {"QuantContratada"}, {"Status"},    {"CodFilial"},         {"CodCargo"}};
   Trapped(DescErr, [&] {
     sql::Filter where;
     where.Add(pkCodVaga, "CodVaga LIKE ", sql::Text);
@@ -89,30 +88,29 @@ void classVaga::BusVaga(ado::Connection& ConnRH, std::string& DescErr, std::int3
                         std::int32_t& pkCodFilial, std::string& pnNomeFil, std::int32_t& pkCodCargo,
                         std::string& pnNomeCargo, std::uint8_t& pnQuantSolicitada, Date& pnDataSolicitacao,
                         std::uint8_t& pnMotivoSolicitacao, std::int32_t& pkCodTipoContrato,
-                        Variant& pnDescrTipoContrato, std::uint8_t& pnQuantSelecionada,
-                        std::uint8_t& pnQuantContratada, Variant& pnIdadeMin, Variant& pnIdadeMax,
-                        std::string& pnSexo, std::int32_t& pkCodGrauInstrMin, std::string& pnGrauInstrucao,
-                        std::uint8_t& pnExperMinAnos, std::uint8_t& pnExperMinMeses,
+                        Variant& pnDescrTipoContrato, std::uint8_t& pnQuantSelecionada, std::uint8_t& pnQuantContratada,
+                        Variant& pnIdadeMin, Variant& pnIdadeMax, std::string& pnSexo, std::int32_t& pkCodGrauInstrMin,
+                        std::string& pnGrauInstrucao, std::uint8_t& pnExperMinAnos, std::uint8_t& pnExperMinMeses,
                         std::string& pnHorarioTrabalho, Variant& pnSalarioOferecido, std::string& pnValeTransporte,
                         std::string& pnValeRefeicao, std::string& pnConvMedico, std::string& pnConvFarmacia,
                         std::string& pnAtividades, Date& pnUltAtualizacao, std::string& pnStatus,
                         Variant& pnDataEncerramento, Variant& pkCodMotivoEncerramento,
                         std::string& pnDescrMotivoEncerramento) {
   Trapped(DescErr, [&] {
-    RecordsetPtr rs = Open(
-        ConnRH,
-        "SELECT RhsVaga.*, CG.Nome, RhsCargo.NomeCargo, "
-        "RhsTipoContrato.DescrTipoContrato, RhsGrauInstrucao.GrauInstrucao, "
-        "RhsMotivoEncerramento.DescrMotivoEncerramento "
-        "FROM (((((( RhsVaga "
-        "LEFT JOIN RhsFilial ON RhsFilial.CodFilial = RhsVaga.CodFilial) "
-        "LEFT JOIN RhsCargo ON RhsCargo.CodCargo = RhsVaga.CodCargo) "
-        "LEFT Join CadGeral CG ON CG.CodGeral = RhsVaga.CodFilial) "
-        "LEFT JOIN RhsTipoContrato ON RhsTipoContrato.CodTipoContrato = RhsVaga.CodTipoContrato) "
-        "LEFT JOIN RhsGrauInstrucao ON RhsGrauInstrucao.CodGrauInstrucao = RhsVaga.CodGrauInstrMin) "
-        "LEFT JOIN RhsMotivoEncerramento ON RhsMotivoEncerramento.CodMotivoEncerramento = "
-        "RhsVaga.CodMotivoEncerramento) "
-        "WHERE RhsVaga.CodVaga = " + sql::Number(pkCodVaga));
+    RecordsetPtr rs = Open(ConnRH,
+                           "SELECT RhsVaga.*, CG.Nome, RhsCargo.NomeCargo, "
+                           "RhsTipoContrato.DescrTipoContrato, RhsGrauInstrucao.GrauInstrucao, "
+                           "RhsMotivoEncerramento.DescrMotivoEncerramento "
+                           "FROM (((((( RhsVaga "
+                           "LEFT JOIN RhsFilial ON RhsFilial.CodFilial = RhsVaga.CodFilial) "
+                           "LEFT JOIN RhsCargo ON RhsCargo.CodCargo = RhsVaga.CodCargo) "
+                           "LEFT Join CadGeral CG ON CG.CodGeral = RhsVaga.CodFilial) "
+                           "LEFT JOIN RhsTipoContrato ON RhsTipoContrato.CodTipoContrato = RhsVaga.CodTipoContrato) "
+                           "LEFT JOIN RhsGrauInstrucao ON RhsGrauInstrucao.CodGrauInstrucao = RhsVaga.CodGrauInstrMin) "
+                           "LEFT JOIN RhsMotivoEncerramento ON RhsMotivoEncerramento.CodMotivoEncerramento = "
+                           "RhsVaga.CodMotivoEncerramento) "
+                           "WHERE RhsVaga.CodVaga = " +
+                               sql::Number(pkCodVaga));
     Copy(*rs, "CodVaga", pkCodVaga);
     Copy(*rs, "CodFilial", pkCodFilial);
     Copy(*rs, "Nome", pnNomeFil);
@@ -151,16 +149,15 @@ void classVaga::BusVaga(ado::Connection& ConnRH, std::string& DescErr, std::int3
 namespace {
 
 // The columns of RhsVaga in table order, under `key`.
-sql::ColumnTable Columns(std::int32_t key, std::int32_t CodFilial, std::int32_t CodCargo,
-                         std::uint8_t QuantSolicitada, const Date& DataSolicitacao, std::uint8_t MotivoSolicitacao,
-                         std::int32_t CodTipoContrato, std::uint8_t QuantSelecionada, std::uint8_t QuantContratada,
-                         const Variant& IdadeMin, const Variant& IdadeMax, std::string_view Sexo,
-                         std::int32_t CodGrauInstrMin, std::uint8_t ExperMinAnos, std::uint8_t ExperMinMeses,
-                         std::string_view HorarioTrabalho, const Variant& SalarioOferecido,
-                         std::string_view ValeTransporte, std::string_view ValeRefeicao, std::string_view ConvMedico,
-                         std::string_view ConvFarmacia, std::string_view Atividades, const Date& UltAtualizacao,
-                         std::string_view Status, const Variant& DataEncerramento,
-                         const Variant& CodMotivoEncerramento) {
+sql::ColumnTable Columns(std::int32_t key, std::int32_t CodFilial, std::int32_t CodCargo, std::uint8_t QuantSolicitada,
+                         const Date& DataSolicitacao, std::uint8_t MotivoSolicitacao, std::int32_t CodTipoContrato,
+                         std::uint8_t QuantSelecionada, std::uint8_t QuantContratada, const Variant& IdadeMin,
+                         const Variant& IdadeMax, std::string_view Sexo, std::int32_t CodGrauInstrMin,
+                         std::uint8_t ExperMinAnos, std::uint8_t ExperMinMeses, std::string_view HorarioTrabalho,
+                         const Variant& SalarioOferecido, std::string_view ValeTransporte,
+                         std::string_view ValeRefeicao, std::string_view ConvMedico, std::string_view ConvFarmacia,
+                         std::string_view Atividades, const Date& UltAtualizacao, std::string_view Status,
+                         const Variant& DataEncerramento, const Variant& CodMotivoEncerramento) {
   using sql::kBlank;
   return {{"CodVaga", sql::Number(key), kBlank, sql::kInsertOnly},
           {"CodFilial", sql::Number(CodFilial), kBlank},
@@ -196,13 +193,12 @@ void classVaga::AltVaga(ado::Connection& ConnRH, std::string& DescErr, std::stri
                         std::int32_t& pkCodVaga, std::int32_t& pkCodFilial, std::int32_t& pkCodCargo,
                         std::uint8_t& pnQuantSolicitada, Date& pnDataSolicitacao, std::uint8_t& pnMotivoSolicitacao,
                         std::int32_t& pkCodTipoContrato, std::uint8_t& pnQuantSelecionada,
-                        std::uint8_t& pnQuantContratada, Variant& pnIdadeMin, Variant& pnIdadeMax,
-                        std::string& pnSexo, std::int32_t& pkCodGrauInstrMin, std::uint8_t& pnExperMinAnos,
-                        std::uint8_t& pnExperMinMeses, std::string& pnHorarioTrabalho,
-                        Variant& pnSalarioOferecido, std::string& pnValeTransporte, std::string& pnValeRefeicao,
-                        std::string& pnConvMedico, std::string& pnConvFarmacia, std::string& pnAtividades,
-                        Date& pnUltAtualizacao, std::string& pnStatus, Variant& pnDataEncerramento,
-                        Variant& pkCodMotivoEncerramento) {
+                        std::uint8_t& pnQuantContratada, Variant& pnIdadeMin, Variant& pnIdadeMax, std::string& pnSexo,
+                        std::int32_t& pkCodGrauInstrMin, std::uint8_t& pnExperMinAnos, std::uint8_t& pnExperMinMeses,
+                        std::string& pnHorarioTrabalho, Variant& pnSalarioOferecido, std::string& pnValeTransporte,
+                        std::string& pnValeRefeicao, std::string& pnConvMedico, std::string& pnConvFarmacia,
+                        std::string& pnAtividades, Date& pnUltAtualizacao, std::string& pnStatus,
+                        Variant& pnDataEncerramento, Variant& pkCodMotivoEncerramento) {
   Trapped(DescErr, [&] {
     Execute(ConnRH, sql::Update("RhsVaga",
                                 Columns(pkCodVaga, pkCodFilial, pkCodCargo, pnQuantSolicitada, pnDataSolicitacao,
@@ -219,27 +215,30 @@ void classVaga::IncVaga(ado::Connection& ConnRH, std::string& DescErr, std::stri
                         std::int32_t& pkCodVaga, std::int32_t& pkCodFilial, std::int32_t& pkCodCargo,
                         std::uint8_t& pnQuantSolicitada, Date& pnDataSolicitacao, std::uint8_t& pnMotivoSolicitacao,
                         std::int32_t& pkCodTipoContrato, std::uint8_t& pnQuantSelecionada,
-                        std::uint8_t& pnQuantContratada, Variant& pnIdadeMin, Variant& pnIdadeMax,
-                        std::string& pnSexo, std::int32_t& pkCodGrauInstrMin, std::uint8_t& pnExperMinAnos,
-                        std::uint8_t& pnExperMinMeses, std::string& pnHorarioTrabalho,
-                        Variant& pnSalarioOferecido, std::string& pnValeTransporte, std::string& pnValeRefeicao,
-                        std::string& pnConvMedico, std::string& pnConvFarmacia, std::string& pnAtividades,
-                        Date& pnUltAtualizacao, std::string& pnStatus, Variant& pnDataEncerramento,
-                        Variant& pkCodMotivoEncerramento) {
-  InsertTrapped(ConnRH, DescErr, pkCodVaga, {"RhsVaga", "CodVaga"},
-                [&] { return fProxCodigo(ConnRH, DescErr); }, [&](std::int32_t key) {
-    Execute(ConnRH, sql::Insert("RhsVaga",
-                                Columns(key, pkCodFilial, pkCodCargo, pnQuantSolicitada, pnDataSolicitacao,
-                                        pnMotivoSolicitacao, pkCodTipoContrato, pnQuantSelecionada, pnQuantContratada,
-                                        pnIdadeMin, pnIdadeMax, pnSexo, pkCodGrauInstrMin, pnExperMinAnos,
-                                        pnExperMinMeses, pnHorarioTrabalho, pnSalarioOferecido, pnValeTransporte,
-                                        pnValeRefeicao, pnConvMedico, pnConvFarmacia, pnAtividades, pnUltAtualizacao,
-                                        pnStatus, pnDataEncerramento, pkCodMotivoEncerramento)));
-  });
+                        std::uint8_t& pnQuantContratada, Variant& pnIdadeMin, Variant& pnIdadeMax, std::string& pnSexo,
+                        std::int32_t& pkCodGrauInstrMin, std::uint8_t& pnExperMinAnos, std::uint8_t& pnExperMinMeses,
+                        std::string& pnHorarioTrabalho, Variant& pnSalarioOferecido, std::string& pnValeTransporte,
+                        std::string& pnValeRefeicao, std::string& pnConvMedico, std::string& pnConvFarmacia,
+                        std::string& pnAtividades, Date& pnUltAtualizacao, std::string& pnStatus,
+                        Variant& pnDataEncerramento, Variant& pkCodMotivoEncerramento) {
+  InsertTrapped(
+      ConnRH, DescErr, pkCodVaga, {"RhsVaga", "CodVaga"}, [&] { return fProxCodigo(ConnRH, DescErr); },
+      [&](std::int32_t key) {
+        Execute(
+            ConnRH,
+            sql::Insert("RhsVaga", Columns(key, pkCodFilial, pkCodCargo, pnQuantSolicitada, pnDataSolicitacao,
+                                           pnMotivoSolicitacao, pkCodTipoContrato, pnQuantSelecionada,
+                                           pnQuantContratada, pnIdadeMin, pnIdadeMax, pnSexo, pkCodGrauInstrMin,
+                                           pnExperMinAnos, pnExperMinMeses, pnHorarioTrabalho, pnSalarioOferecido,
+                                           pnValeTransporte, pnValeRefeicao, pnConvMedico, pnConvFarmacia, pnAtividades,
+                                           pnUltAtualizacao, pnStatus, pnDataEncerramento, pkCodMotivoEncerramento)));
+      });
 }
 
 std::optional<std::int32_t> classVaga::fProxCodigo(ado::Connection& ConnRH, std::string& DescErr) {
-  return NextKey(ConnRH, DescErr, "SELECT MAX(CodVaga) AS MaxCod " "FROM RhsVaga");
+  return NextKey(ConnRH, DescErr,
+                 "SELECT MAX(CodVaga) AS MaxCod "
+                 "FROM RhsVaga");
 }
 
 const com::ClassDescription<classVaga>& classVaga::Description() {
@@ -247,42 +246,124 @@ const com::ClassDescription<classVaga>& classVaga::Description() {
   static const com::ClassDescription<C> d{
       "Quorvel.classVaga",
       {
-          com::Method<&C::pAltQuantContratada>("pAltQuantContratada", {"ConnRH", "DescErr", "User",
-                                                                       "SourceMachine", "pkCodVaga",
-                                                                       "plValorAModificar"}),
-          com::Method<&C::pAltQuantSelecionada>("pAltQuantSelecionada", {"ConnRH", "DescErr", "User",
-                                                                         "SourceMachine", "pkCodVaga",
-                                                                         "plValorAModificar"}),
-          com::Method<&C::CarVaga>(
-              "CarVaga", {"ConnRH", "DescErr", "vlArray", "pkCodVaga", "pkCodFilial", "pnNomeFil", "pkCodCargo",
-                          "pnNomeCargo", "pnMotivoSolicitacao", "pkCodTipoContrato", "pnSalarioOferecido",
-                          "pnValeTransporte", "pnValeRefeicao", "pnConvMedico", "pnConvFarmacia", "pnIdadeMin",
-                          "pnIdadeMax", "pnSexo", "pkCodGrauInstrMin", "pnStatus", "pkCodMotivoEncerramento"}),
-          com::Method<&C::BusVaga>(
-              "BusVaga",
-              {"ConnRH", "DescErr", "pkCodVaga", "pkCodFilial", "pnNomeFil", "pkCodCargo", "pnNomeCargo",
-               "pnQuantSolicitada", "pnDataSolicitacao", "pnMotivoSolicitacao", "pkCodTipoContrato",
-               "pnDescrTipoContrato", "pnQuantSelecionada", "pnQuantContratada", "pnIdadeMin", "pnIdadeMax",
-               "pnSexo", "pkCodGrauInstrMin", "pnGrauInstrucao", "pnExperMinAnos", "pnExperMinMeses",
-               "pnHorarioTrabalho", "pnSalarioOferecido", "pnValeTransporte", "pnValeRefeicao", "pnConvMedico",
-               "pnConvFarmacia", "pnAtividades", "pnUltAtualizacao", "pnStatus", "pnDataEncerramento",
-               "pkCodMotivoEncerramento", "pnDescrMotivoEncerramento"}),
-          com::Method<&C::AltVaga>(
-              "AltVaga",
-              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodVaga", "pkCodFilial", "pkCodCargo",
-               "pnQuantSolicitada", "pnDataSolicitacao", "pnMotivoSolicitacao", "pkCodTipoContrato",
-               "pnQuantSelecionada", "pnQuantContratada", "pnIdadeMin", "pnIdadeMax", "pnSexo",
-               "pkCodGrauInstrMin", "pnExperMinAnos", "pnExperMinMeses", "pnHorarioTrabalho", "pnSalarioOferecido",
-               "pnValeTransporte", "pnValeRefeicao", "pnConvMedico", "pnConvFarmacia", "pnAtividades",
-               "pnUltAtualizacao", "pnStatus", "pnDataEncerramento", "pkCodMotivoEncerramento"}),
-          com::Method<&C::IncVaga>(
-              "IncVaga",
-              {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodVaga", "pkCodFilial", "pkCodCargo",
-               "pnQuantSolicitada", "pnDataSolicitacao", "pnMotivoSolicitacao", "pkCodTipoContrato",
-               "pnQuantSelecionada", "pnQuantContratada", "pnIdadeMin", "pnIdadeMax", "pnSexo",
-               "pkCodGrauInstrMin", "pnExperMinAnos", "pnExperMinMeses", "pnHorarioTrabalho", "pnSalarioOferecido",
-               "pnValeTransporte", "pnValeRefeicao", "pnConvMedico", "pnConvFarmacia", "pnAtividades",
-               "pnUltAtualizacao", "pnStatus", "pnDataEncerramento", "pkCodMotivoEncerramento"}),
+          com::Method<&C::pAltQuantContratada>(
+              "pAltQuantContratada", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodVaga", "plValorAModificar"}),
+          com::Method<&C::pAltQuantSelecionada>(
+              "pAltQuantSelecionada", {"ConnRH", "DescErr", "User", "SourceMachine", "pkCodVaga", "plValorAModificar"}),
+          com::Method<&C::CarVaga>("CarVaga", {"ConnRH",
+                                               "DescErr",
+                                               "vlArray",
+                                               "pkCodVaga",
+                                               "pkCodFilial",
+                                               "pnNomeFil",
+                                               "pkCodCargo",
+                                               "pnNomeCargo",
+                                               "pnMotivoSolicitacao",
+                                               "pkCodTipoContrato",
+                                               "pnSalarioOferecido",
+                                               "pnValeTransporte",
+                                               "pnValeRefeicao",
+                                               "pnConvMedico",
+                                               "pnConvFarmacia",
+                                               "pnIdadeMin",
+                                               "pnIdadeMax",
+                                               "pnSexo",
+                                               "pkCodGrauInstrMin",
+                                               "pnStatus",
+                                               "pkCodMotivoEncerramento"}),
+          com::Method<&C::BusVaga>("BusVaga", {"ConnRH",
+                                               "DescErr",
+                                               "pkCodVaga",
+                                               "pkCodFilial",
+                                               "pnNomeFil",
+                                               "pkCodCargo",
+                                               "pnNomeCargo",
+                                               "pnQuantSolicitada",
+                                               "pnDataSolicitacao",
+                                               "pnMotivoSolicitacao",
+                                               "pkCodTipoContrato",
+                                               "pnDescrTipoContrato",
+                                               "pnQuantSelecionada",
+                                               "pnQuantContratada",
+                                               "pnIdadeMin",
+                                               "pnIdadeMax",
+                                               "pnSexo",
+                                               "pkCodGrauInstrMin",
+                                               "pnGrauInstrucao",
+                                               "pnExperMinAnos",
+                                               "pnExperMinMeses",
+                                               "pnHorarioTrabalho",
+                                               "pnSalarioOferecido",
+                                               "pnValeTransporte",
+                                               "pnValeRefeicao",
+                                               "pnConvMedico",
+                                               "pnConvFarmacia",
+                                               "pnAtividades",
+                                               "pnUltAtualizacao",
+                                               "pnStatus",
+                                               "pnDataEncerramento",
+                                               "pkCodMotivoEncerramento",
+                                               "pnDescrMotivoEncerramento"}),
+          com::Method<&C::AltVaga>("AltVaga", {"ConnRH",
+                                               "DescErr",
+                                               "User",
+                                               "SourceMachine",
+                                               "pkCodVaga",
+                                               "pkCodFilial",
+                                               "pkCodCargo",
+                                               "pnQuantSolicitada",
+                                               "pnDataSolicitacao",
+                                               "pnMotivoSolicitacao",
+                                               "pkCodTipoContrato",
+                                               "pnQuantSelecionada",
+                                               "pnQuantContratada",
+                                               "pnIdadeMin",
+                                               "pnIdadeMax",
+                                               "pnSexo",
+                                               "pkCodGrauInstrMin",
+                                               "pnExperMinAnos",
+                                               "pnExperMinMeses",
+                                               "pnHorarioTrabalho",
+                                               "pnSalarioOferecido",
+                                               "pnValeTransporte",
+                                               "pnValeRefeicao",
+                                               "pnConvMedico",
+                                               "pnConvFarmacia",
+                                               "pnAtividades",
+                                               "pnUltAtualizacao",
+                                               "pnStatus",
+                                               "pnDataEncerramento",
+                                               "pkCodMotivoEncerramento"}),
+          com::Method<&C::IncVaga>("IncVaga", {"ConnRH",
+                                               "DescErr",
+                                               "User",
+                                               "SourceMachine",
+                                               "pkCodVaga",
+                                               "pkCodFilial",
+                                               "pkCodCargo",
+                                               "pnQuantSolicitada",
+                                               "pnDataSolicitacao",
+                                               "pnMotivoSolicitacao",
+                                               "pkCodTipoContrato",
+                                               "pnQuantSelecionada",
+                                               "pnQuantContratada",
+                                               "pnIdadeMin",
+                                               "pnIdadeMax",
+                                               "pnSexo",
+                                               "pkCodGrauInstrMin",
+                                               "pnExperMinAnos",
+                                               "pnExperMinMeses",
+                                               "pnHorarioTrabalho",
+                                               "pnSalarioOferecido",
+                                               "pnValeTransporte",
+                                               "pnValeRefeicao",
+                                               "pnConvMedico",
+                                               "pnConvFarmacia",
+                                               "pnAtividades",
+                                               "pnUltAtualizacao",
+                                               "pnStatus",
+                                               "pnDataEncerramento",
+                                               "pkCodMotivoEncerramento"}),
       }};
   return d;
 }

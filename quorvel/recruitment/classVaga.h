@@ -18,16 +18,16 @@ class classVaga {
   using Date = automation::Date;
 
   // The counters change by a signed amount inside one statement.
-  void pAltQuantContratada(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
-                           std::string& SourceMachine, std::int32_t& pkCodVaga, std::int32_t& plValorAModificar);
+  void pAltQuantContratada(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
+                           std::int32_t& pkCodVaga, std::int32_t& plValorAModificar);
   void pAltQuantSelecionada(ado::Connection& ConnRH, std::string& DescErr, std::string& User,
                             std::string& SourceMachine, std::int32_t& pkCodVaga, std::int32_t& plValorAModificar);
   void CarVaga(ado::Connection& ConnRH, std::string& DescErr, Variant& vlArray, Variant& pkCodVaga,
                Variant& pkCodFilial, Variant& pnNomeFil, Variant& pkCodCargo, Variant& pnNomeCargo,
                Variant& pnMotivoSolicitacao, Variant& pkCodTipoContrato, Variant& pnSalarioOferecido,
                Variant& pnValeTransporte, Variant& pnValeRefeicao, Variant& pnConvMedico, Variant& pnConvFarmacia,
-               Variant& pnIdadeMin, Variant& pnIdadeMax, Variant& pnSexo, Variant& pkCodGrauInstrMin,
-               Variant& pnStatus, Variant& pkCodMotivoEncerramento);
+               Variant& pnIdadeMin, Variant& pnIdadeMax, Variant& pnSexo, Variant& pkCodGrauInstrMin, Variant& pnStatus,
+               Variant& pkCodMotivoEncerramento);
   void BusVaga(ado::Connection& ConnRH, std::string& DescErr, std::int32_t& pkCodVaga, std::int32_t& pkCodFilial,
                std::string& pnNomeFil, std::int32_t& pkCodCargo, std::string& pnNomeCargo,
                std::uint8_t& pnQuantSolicitada, Date& pnDataSolicitacao, std::uint8_t& pnMotivoSolicitacao,
@@ -36,9 +36,8 @@ class classVaga {
                std::int32_t& pkCodGrauInstrMin, std::string& pnGrauInstrucao, std::uint8_t& pnExperMinAnos,
                std::uint8_t& pnExperMinMeses, std::string& pnHorarioTrabalho, Variant& pnSalarioOferecido,
                std::string& pnValeTransporte, std::string& pnValeRefeicao, std::string& pnConvMedico,
-               std::string& pnConvFarmacia, std::string& pnAtividades, Date& pnUltAtualizacao,
-               std::string& pnStatus, Variant& pnDataEncerramento, Variant& pkCodMotivoEncerramento,
-               std::string& pnDescrMotivoEncerramento);
+               std::string& pnConvFarmacia, std::string& pnAtividades, Date& pnUltAtualizacao, std::string& pnStatus,
+               Variant& pnDataEncerramento, Variant& pkCodMotivoEncerramento, std::string& pnDescrMotivoEncerramento);
   void AltVaga(ado::Connection& ConnRH, std::string& DescErr, std::string& User, std::string& SourceMachine,
                std::int32_t& pkCodVaga, std::int32_t& pkCodFilial, std::int32_t& pkCodCargo,
                std::uint8_t& pnQuantSolicitada, Date& pnDataSolicitacao, std::uint8_t& pnMotivoSolicitacao,

@@ -306,8 +306,8 @@ void Year(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) int sqlite3_extension_init(
-    sqlite3* db, char** /*error*/, const sqlite3_api_routines* api) {
+extern "C" __attribute__((visibility("default"))) int sqlite3_extension_init(sqlite3* db, char** /*error*/,
+                                                                             const sqlite3_api_routines* api) {
   // The driver loads the extension into every connection it opens, on the
   // thread that opens it, while other connections may be calling the
   // functions: the routines (one SQLite library per process) are set once.
@@ -321,7 +321,7 @@ extern "C" __attribute__((visibility("default"))) int sqlite3_extension_init(
     void (*call)(sqlite3_context*, int, sqlite3_value**);
   };
   const Function functions[] = {
-      {"cstr", 1, pure, Cstr},         {"upper", 1, pure, Upper},   {"now", 0, SQLITE_UTF8, Now},
+      {"cstr", 1, pure, Cstr},         {"upper", 1, pure, Upper},       {"now", 0, SQLITE_UTF8, Now},
       {"like", 2, pure, LikeFunction}, {"like", 3, pure, LikeFunction}, {"qv_days", 1, pure, Days},
       {"month", 1, pure, Month},       {"year", 1, pure, Year},
   };

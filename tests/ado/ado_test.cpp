@@ -81,9 +81,12 @@ TEST_P(Values, DescriptionsOfTheFields) {
   ASSERT_TRUE(rs);
   EXPECT_TRUE(rs->EOF_());
   ASSERT_EQ(rs->FieldCount(), 4u);
-  struct Expected { long size; int attributes; };
-  const Expected expected[] = {{4, 0}, {4, ado::adFldIsNullable}, {3, ado::adFldIsNullable},
-                               {40, ado::adFldIsNullable}};
+  struct Expected {
+    long size;
+    int attributes;
+  };
+  const Expected expected[] = {
+      {4, 0}, {4, ado::adFldIsNullable}, {3, ado::adFldIsNullable}, {40, ado::adFldIsNullable}};
   for (std::size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(rs->Fields(i).Name());
     EXPECT_EQ(rs->Fields(i).DefinedSize(), expected[i].size);
@@ -104,8 +107,8 @@ TEST_P(Values, TextWithQuoteAndAccentsRoundTrips) {
   rs->MoveNext();
   EXPECT_EQ(rs->Fields("ValText").Value(), Variant(text));
   // The database counts characters, not bytes: nothing was encoded twice.
-  auto found = conn_.Execute("SELECT CodTeste FROM QvTesteAdo WHERE length(ValVarchar) = 32 AND ValVarchar = '" +
-                             literal + "'");
+  auto found =
+      conn_.Execute("SELECT CodTeste FROM QvTesteAdo WHERE length(ValVarchar) = 32 AND ValVarchar = '" + literal + "'");
   EXPECT_FALSE(found->EOF_());
 }
 
@@ -129,8 +132,9 @@ TEST_P(Values, LongTextComesWhole) {
 
 TEST_P(Values, NumericBeyondDoublePrecisionKeepsItsDigits) {
   if (!GetParam().postgres) GTEST_SKIP() << "SQLite keeps numerics as doubles";
-  auto rs = conn_.Execute("SELECT CAST('123456789012345678901234.5' AS numeric) AS n, "
-                          "CAST('-0.000125' AS numeric(10, 6)) AS m");
+  auto rs = conn_.Execute(
+      "SELECT CAST('123456789012345678901234.5' AS numeric) AS n, "
+      "CAST('-0.000125' AS numeric(10, 6)) AS m");
   EXPECT_EQ(rs->Fields("n").Value(), Variant(Decimal{"123456789012345678901234.5"}));
   EXPECT_EQ(rs->Fields("m").Value(), Variant(Decimal{"-0.000125"}));
 }
@@ -186,8 +190,9 @@ TEST_P(Cursor, FieldsReadInAnyOrderAndMoreThanOnce) {
 
 TEST_P(Cursor, FieldLookUpIgnoresCaseAndTheFirstOfEqualNamesWins) {
   conn_.Execute("INSERT INTO QvTesteAdo (CodTeste, ValInt) VALUES (41, 5)");
-  auto rs = conn_.Execute("SELECT MAX(CodTeste) AS MaxCod, ValInt AS Dup, CodTeste AS dup FROM QvTesteAdo "
-                          "GROUP BY ValInt, CodTeste");
+  auto rs = conn_.Execute(
+      "SELECT MAX(CodTeste) AS MaxCod, ValInt AS Dup, CodTeste AS dup FROM QvTesteAdo "
+      "GROUP BY ValInt, CodTeste");
   // PostgreSQL folds the unquoted alias to lower case; SQLite keeps it.
   EXPECT_EQ(rs->Fields(std::size_t(0)).Name(), GetParam().postgres ? "maxcod" : "MaxCod");
   for (const char* name : {"MaxCod", "maxcod", "MAXCOD"}) {
@@ -253,7 +258,8 @@ TEST_P(Statements, TraceSeesEveryStatementInOrder) {
 TEST_P(Statements, UpdatesInsideAReadLoopOnTheSameConnection) {
   for (bool transaction : {false, true}) {
     SCOPED_TRACE(transaction ? "in a transaction" : "autocommit");
-    GetParam().Exec("DELETE FROM QvTesteAdo; INSERT INTO QvTesteAdo (CodTeste, ValInt) VALUES (1, 10), (2, 20), (3, 30);");
+    GetParam().Exec(
+        "DELETE FROM QvTesteAdo; INSERT INTO QvTesteAdo (CodTeste, ValInt) VALUES (1, 10), (2, 20), (3, 30);");
     if (transaction) conn_.BeginTrans();
     auto rs = conn_.Execute("SELECT CodTeste, ValInt FROM QvTesteAdo ORDER BY CodTeste");
     int rows = 0;
@@ -419,8 +425,10 @@ INSTANTIATE_TEST_SUITE_P(Drivers, Connections, ::testing::Values(kPostgres, kSql
 
 // SQLite does not hold a text to its declared size: the whole text comes back.
 TEST(SqliteText, LongerThanItsDeclaredSizeComesWhole) {
-  kSqlite.Exec("DELETE FROM QvTesteAdo; INSERT INTO QvTesteAdo (CodTeste, ValChar, ValVarchar) VALUES "
-               "(1, 'abcdef', '" + std::string(500, 'v') + "ção');");
+  kSqlite.Exec(
+      "DELETE FROM QvTesteAdo; INSERT INTO QvTesteAdo (CodTeste, ValChar, ValVarchar) VALUES "
+      "(1, 'abcdef', '" +
+      std::string(500, 'v') + "ção');");
   ado::Connection conn;
   conn.Open(kSqlite.ConnectionString());
   auto rs = conn.Execute("SELECT ValChar, ValVarchar FROM QvTesteAdo");

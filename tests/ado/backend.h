@@ -19,9 +19,7 @@ struct Backend {
   const char* name;
   bool postgres;
 
-  const std::string& ConnectionString() const {
-    return postgres ? testdb::Get().postgres : testdb::Get().sqlite;
-  }
+  const std::string& ConnectionString() const { return postgres ? testdb::Get().postgres : testdb::Get().sqlite; }
   // Runs SQL on the same database outside ODBC.
   void Exec(std::string_view sql) const { postgres ? testdb::ExecPostgres(sql) : testdb::ExecSqlite(sql); }
 };

@@ -27,9 +27,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::HasSubstr;
 using adotest::ErrorOf;
 using automation::Variant;
+using ::testing::HasSubstr;
 
 // The file sqliteodbc opens: its own reading of the string, not ODBC's.
 TEST(SqliteDatabaseFile, IsReadAsTheDriverReadsIt) {
@@ -40,7 +40,7 @@ TEST(SqliteDatabaseFile, IsReadAsTheDriverReadsIt) {
   const Case cases[] = {
       {"Driver=sqlite;Database=/dados/rh.sqlite", "/dados/rh.sqlite"},
       {"Driver=sqlite;database=/dados/São Paulo.sqlite;LoadExt=x.so", "/dados/São Paulo.sqlite"},
-      {"Driver=sqlite;Database={rh.sqlite}", "{rh.sqlite}"},             // no braces
+      {"Driver=sqlite;Database={rh.sqlite}", "{rh.sqlite}"},               // no braces
       {"Driver=sqlite;Database=/dados/rh.sqlite ;", "/dados/rh.sqlite "},  // blanks kept
       {"Driver=sqlite;Database=/dados/a;b.sqlite", "/dados/a"},            // up to the first ';'
       {"Driver=sqlite; Database=/dados/rh.sqlite", ""},                    // a blank before the key: no key
@@ -65,8 +65,8 @@ TEST(SqliteConnection, OpensAnExistingFileOnlyAndSaysWhy) {
   std::ofstream{dir / "a;b.sqlite"};
   const std::string driver = "Driver=sqlite;Database=";
   struct Case {
-    std::string database;    // after "Database="
-    std::string reason;      // in the error
+    std::string database;  // after "Database="
+    std::string reason;    // in the error
     fs::path must_not_exist;
   };
   const Case cases[] = {
@@ -231,7 +231,8 @@ TEST_P(ClientEncoding, TextKeepsItsBytes) {
     ++key;
     std::string quoted;
     for (const char c : text) quoted += c == '\'' ? std::string("''") : std::string(1, c);
-    conn_.Execute("INSERT INTO QvTesteAdo (CodTeste, ValVarchar) VALUES (" + std::to_string(key) + ", '" + quoted + "')");
+    conn_.Execute("INSERT INTO QvTesteAdo (CodTeste, ValVarchar) VALUES (" + std::to_string(key) + ", '" + quoted +
+                  "')");
     std::string hex;
     for (const unsigned char c : text) {
       static constexpr char kHex[] = "0123456789abcdef";

@@ -52,12 +52,8 @@ const std::vector<const char*> kPostgresConditions = {
 };
 
 const std::vector<const char*> kSqliteConditions = {
-    "cstr(15) = '15'",
-    "CStr(15) = '15'",
-    "cstr(1.5) = '1.5'",
-    "cstr('abc') = 'abc'",
-    "cstr(NULL) IS NULL",
-    "now() LIKE '____-__-__ __:__:__'",
+    "cstr(15) = '15'",      "CStr(15) = '15'",    "cstr(1.5) = '1.5'",
+    "cstr('abc') = 'abc'",  "cstr(NULL) IS NULL", "now() LIKE '____-__-__ __:__:__'",
     "upper('abc') = 'ABC'",
 };
 
@@ -87,7 +83,8 @@ TEST_P(Compat, UpperOfAccentedLetters) {
 
 // Dotted codes sort as the HR application expects (the cluster's C.UTF-8 collation).
 TEST_P(Compat, DottedCodesSortByteWise) {
-  GetParam().Exec("INSERT INTO QvTesteAdo (CodTeste, ValVarchar) VALUES (1, '1.10'), (2, '1.2'), (3, '1-1'), (4, '1.1');");
+  GetParam().Exec(
+      "INSERT INTO QvTesteAdo (CodTeste, ValVarchar) VALUES (1, '1.10'), (2, '1.2'), (3, '1-1'), (4, '1.1');");
   auto rs = conn_.Execute("SELECT ValVarchar FROM QvTesteAdo ORDER BY ValVarchar");
   std::vector<Variant> order;
   for (; !rs->EOF_(); rs->MoveNext()) order.push_back(rs->Fields("ValVarchar").Value());

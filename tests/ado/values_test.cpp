@@ -11,19 +11,28 @@ using ado::values::ToDate;
 using ado::values::ToDecimal;
 
 TEST(ToDecimal, GivesThePlainForm) {
-  struct Case { const char* in; const char* out; };
+  struct Case {
+    const char* in;
+    const char* out;
+  };
   const Case cases[] = {
-      {"12.50", "12.5"},   {"-0012.500", "-12.5"}, {"+3", "3"},         {"0.00", "0"},
-      {"-0.0", "0"},       {"0.05", "0.05"},       {".5", "0.5"},       {"100", "100"},
-      {"3,25", "3.25"},    {"1.5e+3", "1500"},     {"1.5E-3", "0.0015"}, {"-2e2", "-200"},
-      {" 7 ", "7"},        {"123456789012345678901234.5", "123456789012345678901234.5"},
-      {"abc", "abc"},      {"1.2.3", "1.2.3"},
+      {"12.50", "12.5"},    {"-0012.500", "-12.5"},
+      {"+3", "3"},          {"0.00", "0"},
+      {"-0.0", "0"},        {"0.05", "0.05"},
+      {".5", "0.5"},        {"100", "100"},
+      {"3,25", "3.25"},     {"1.5e+3", "1500"},
+      {"1.5E-3", "0.0015"}, {"-2e2", "-200"},
+      {" 7 ", "7"},         {"123456789012345678901234.5", "123456789012345678901234.5"},
+      {"abc", "abc"},       {"1.2.3", "1.2.3"},
   };
   for (const Case& c : cases) EXPECT_EQ(ToDecimal(c.in).text, c.out) << c.in;
 }
 
 TEST(ToDate, CountsDaysFromTheAutomationEpoch) {
-  struct Case { int y, m, d, h, mi, s; double serial; };
+  struct Case {
+    int y, m, d, h, mi, s;
+    double serial;
+  };
   const Case cases[] = {
       {1899, 12, 30, 0, 0, 0, 0.0},
       {1900, 1, 1, 0, 0, 0, 2.0},
@@ -54,7 +63,9 @@ TEST(WideText, RoundTripsEveryPlane) {
 
 TEST(WideText, BrokenInputBecomesReplacementCharacters) {
   EXPECT_EQ(ado::odbc::ToWide("a\xC3"), (ado::odbc::WideString{'a', 0xFFFD}));
-  EXPECT_EQ(ado::odbc::ToWide("\xFF" "b"), (ado::odbc::WideString{0xFFFD, 'b'}));
+  EXPECT_EQ(ado::odbc::ToWide("\xFF"
+                              "b"),
+            (ado::odbc::WideString{0xFFFD, 'b'}));
   const SQLWCHAR lone[] = {0xD800, 'x'};
   std::string out;
   ado::odbc::AppendUtf8(out, lone, 2);

@@ -58,12 +58,12 @@ TEST(VariantArray, BoundsAtTheEndsOfTheRange) {
       {{{kMin, kMin + 3}}, 0},
       {{{kMax - 2, kMax}}, 0},
       {{{kMin + 5, kMin}}, err::kSubscriptOutOfRange},
-      {{{kMax, kMax - 1}}, 0},                             // no element
+      {{{kMax, kMax - 1}}, 0},  // no element
       {{{kMax, kMin}}, err::kSubscriptOutOfRange},
       {{{0, kMax}}, err::kOutOfMemory},
       {{{kMin, kMax}}, err::kOutOfMemory},
       {{{kMin, 0}}, err::kOutOfMemory},
-      {{{0, 70000}, {0, 70000}}, err::kOutOfMemory},     // each fits, not the product
+      {{{0, 70000}, {0, 70000}}, err::kOutOfMemory},  // each fits, not the product
       {{{1, 1L << 40}, {1, 1L << 40}}, err::kOutOfMemory},
       {{{0, 2}, {5, 3}}, err::kSubscriptOutOfRange},
   };

@@ -29,35 +29,74 @@ void check_whole(const char* name, long long (*convert)(const Variant&), std::sp
 
 TEST(WholeConversion, CIntRoundsHalfToEvenAndOverflowsAtLimits) {
   const WholeCase cases[] = {
-      {0.5, 0},        {1.5, 2},           {2.5, 2},          {-2.5, -2},          {-3.5, -4},
-      {2.4999, 2},     {2.5001, 3},        {32767.0, 32767},  {32767.4, 32767},    {32767.5, 0, err::kOverflow},
-      {-32768.5, -32768}, {-32768.6, 0, err::kOverflow}, {-32769, 0, err::kOverflow}, {32768, 0, err::kOverflow},
-      {std::int64_t{40000}, 0, err::kOverflow}, {true, -1},     {false, 0},          {Variant(), 0},
-      {"12", 12},      {" 2,5 ", 2},       {"3,5", 4},        {"1.5", 2},          {Decimal{"32767.5"}, 0, err::kOverflow},
-      {Decimal{"-4.5"}, -4}, {Decimal{"2.50000000000000000001"}, 3}, {Date{2.75}, 3},
-      {Null, 0, err::kInvalidUseOfNull}, {"", 0, err::kTypeMismatch}, {"abc", 0, err::kTypeMismatch},
-      {"12abc", 0, err::kTypeMismatch}, {std::numeric_limits<double>::infinity(), 0, err::kOverflow},
+      {0.5, 0},
+      {1.5, 2},
+      {2.5, 2},
+      {-2.5, -2},
+      {-3.5, -4},
+      {2.4999, 2},
+      {2.5001, 3},
+      {32767.0, 32767},
+      {32767.4, 32767},
+      {32767.5, 0, err::kOverflow},
+      {-32768.5, -32768},
+      {-32768.6, 0, err::kOverflow},
+      {-32769, 0, err::kOverflow},
+      {32768, 0, err::kOverflow},
+      {std::int64_t{40000}, 0, err::kOverflow},
+      {true, -1},
+      {false, 0},
+      {Variant(), 0},
+      {"12", 12},
+      {" 2,5 ", 2},
+      {"3,5", 4},
+      {"1.5", 2},
+      {Decimal{"32767.5"}, 0, err::kOverflow},
+      {Decimal{"-4.5"}, -4},
+      {Decimal{"2.50000000000000000001"}, 3},
+      {Date{2.75}, 3},
+      {Null, 0, err::kInvalidUseOfNull},
+      {"", 0, err::kTypeMismatch},
+      {"abc", 0, err::kTypeMismatch},
+      {"12abc", 0, err::kTypeMismatch},
+      {std::numeric_limits<double>::infinity(), 0, err::kOverflow},
       {std::nan(""), 0, err::kOverflow},
   };
-  check_whole("CInt", [](const Variant& v) -> long long { return CInt(v); }, cases);
+  check_whole(
+      "CInt", [](const Variant& v) -> long long { return CInt(v); }, cases);
 }
 
 TEST(WholeConversion, CLngLimits) {
   const WholeCase cases[] = {
-      {2147483647.0, 2147483647},  {2147483647.5, 0, err::kOverflow}, {-2147483648.5, -2147483648LL},
-      {-2147483648.6, 0, err::kOverflow}, {std::int64_t{2147483648LL}, 0, err::kOverflow},
-      {std::int64_t{-2147483648LL}, -2147483648LL}, {"-2147483648", -2147483648LL},
-      {Decimal{"2147483647.49"}, 2147483647}, {1e300, 0, err::kOverflow}, {Null, 0, err::kInvalidUseOfNull},
+      {2147483647.0, 2147483647},
+      {2147483647.5, 0, err::kOverflow},
+      {-2147483648.5, -2147483648LL},
+      {-2147483648.6, 0, err::kOverflow},
+      {std::int64_t{2147483648LL}, 0, err::kOverflow},
+      {std::int64_t{-2147483648LL}, -2147483648LL},
+      {"-2147483648", -2147483648LL},
+      {Decimal{"2147483647.49"}, 2147483647},
+      {1e300, 0, err::kOverflow},
+      {Null, 0, err::kInvalidUseOfNull},
   };
-  check_whole("CLng", [](const Variant& v) -> long long { return CLng(v); }, cases);
+  check_whole(
+      "CLng", [](const Variant& v) -> long long { return CLng(v); }, cases);
 }
 
 TEST(WholeConversion, CByteLimits) {
   const WholeCase cases[] = {
-      {255.0, 255}, {255.5, 0, err::kOverflow}, {254.5, 254}, {-0.5, 0}, {-0.6, 0, err::kOverflow},
-      {256, 0, err::kOverflow}, {-1, 0, err::kOverflow}, {true, 0, err::kOverflow}, {std::int16_t{200}, 200},
+      {255.0, 255},
+      {255.5, 0, err::kOverflow},
+      {254.5, 254},
+      {-0.5, 0},
+      {-0.6, 0, err::kOverflow},
+      {256, 0, err::kOverflow},
+      {-1, 0, err::kOverflow},
+      {true, 0, err::kOverflow},
+      {std::int16_t{200}, 200},
   };
-  check_whole("CByte", [](const Variant& v) -> long long { return CByte(v); }, cases);
+  check_whole(
+      "CByte", [](const Variant& v) -> long long { return CByte(v); }, cases);
 }
 
 TEST(WholeConversion, CLngLngLimits) {
@@ -69,7 +108,8 @@ TEST(WholeConversion, CLngLngLimits) {
       {9223372036854775808.0, 0, err::kOverflow},
       {-9223372036854775808.0, std::numeric_limits<std::int64_t>::min()},
   };
-  check_whole("CLngLng", [](const Variant& v) -> long long { return CLngLng(v); }, cases);
+  check_whole(
+      "CLngLng", [](const Variant& v) -> long long { return CLngLng(v); }, cases);
 }
 
 TEST(RealConversion, CDblOfEachKind) {
@@ -78,10 +118,22 @@ TEST(RealConversion, CDblOfEachKind) {
     double expected;
   };
   const Case cases[] = {
-      {std::int16_t{-3}, -3},   {true, -1},       {Date{45000.25}, 45000.25}, {Decimal{"-123.45"}, -123.45},
-      {"1,5", 1.5},             {"1.5", 1.5},     {"  -1,5  ", -1.5},          {"1.234,5", 1234.5},
-      {"1.234.567", 1234567},   {"1,5E3", 1500},  {"&H1F", 31},               {"&HFFFF", -1},
-      {",5", 0.5},              {"+7", 7},        {Variant(), 0},             {1.0f / 3.0f, double{1.0f / 3.0f}},
+      {std::int16_t{-3}, -3},
+      {true, -1},
+      {Date{45000.25}, 45000.25},
+      {Decimal{"-123.45"}, -123.45},
+      {"1,5", 1.5},
+      {"1.5", 1.5},
+      {"  -1,5  ", -1.5},
+      {"1.234,5", 1234.5},
+      {"1.234.567", 1234567},
+      {"1,5E3", 1500},
+      {"&H1F", 31},
+      {"&HFFFF", -1},
+      {",5", 0.5},
+      {"+7", 7},
+      {Variant(), 0},
+      {1.0f / 3.0f, double{1.0f / 3.0f}},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(CDbl(c.in), c.expected) << CStr(c.in);
 }
@@ -129,8 +181,13 @@ TEST(OtherConversion, CDec) {
     const char* expected;
   };
   const Case cases[] = {
-      {42, "42"},          {-0.5, "-0.5"},        {0.1, "0.1"},         {"1.234,56", "1234.56"},
-      {"1E-3", "0.001"},   {1e20, "100000000000000000000"},  {Decimal{"1.50"}, "1.50"},
+      {42, "42"},
+      {-0.5, "-0.5"},
+      {0.1, "0.1"},
+      {"1.234,56", "1234.56"},
+      {"1E-3", "0.001"},
+      {1e20, "100000000000000000000"},
+      {Decimal{"1.50"}, "1.50"},
   };
   for (const Case& c : cases) EXPECT_EQ(CDec(c.in).text, c.expected);
   EXPECT_AUTOMATION_ERROR(CDec(1e30), err::kOverflow);
@@ -142,10 +199,9 @@ TEST(Val, ReadsTheLeadingNumber) {
     double expected;
   };
   const Case cases[] = {
-      {"34,9", 34},     {"  12 34", 1234}, {"1.5", 1.5},      {"-3.25abc", -3.25}, {"abc", 0},
-      {"", 0},          {"  ", 0},         {".5", 0.5},       {"1.2.3", 1.2},      {"1e3", 1000},
-      {"2D2", 200},     {"1e", 1},         {"&HFF", 255},     {"&HFFFF", -1},      {"&O17", 15},
-      {"- 4", -4},      {"\t7\n", 7},      {"1E+2x", 100},    {"+", 0},
+      {"34,9", 34}, {"  12 34", 1234}, {"1.5", 1.5},  {"-3.25abc", -3.25}, {"abc", 0}, {"", 0},       {"  ", 0},
+      {".5", 0.5},  {"1.2.3", 1.2},    {"1e3", 1000}, {"2D2", 200},        {"1e", 1},  {"&HFF", 255}, {"&HFFFF", -1},
+      {"&O17", 15}, {"- 4", -4},       {"\t7\n", 7},  {"1E+2x", 100},      {"+", 0},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << '"' << c.text << '"';
 }
@@ -164,10 +220,9 @@ TEST(Rounding, RoundHalfToEvenOnTheWrittenDecimal) {
     double expected;
   };
   const Case cases[] = {
-      {2.5, 0, 2},       {3.5, 0, 4},      {-2.5, 0, -2},    {-3.5, 0, -4},   {0.125, 2, 0.12},
-      {0.375, 2, 0.38},  {2.675, 2, 2.68}, {2.665, 2, 2.66}, {1.005, 2, 1.0}, {0.5, 0, 0},
-      {2.4999, 0, 2},    {9.995, 2, 10.0}, {123.456, 1, 123.5}, {-0.4, 0, 0}, {1e300, 2, 1e300},
-      {0.0049, 2, 0},    {0.005, 2, 0},    {0.015, 2, 0.02},
+      {2.5, 0, 2},         {3.5, 0, 4},      {-2.5, 0, -2},     {-3.5, 0, -4},  {0.125, 2, 0.12}, {0.375, 2, 0.38},
+      {2.675, 2, 2.68},    {2.665, 2, 2.66}, {1.005, 2, 1.0},   {0.5, 0, 0},    {2.4999, 0, 2},   {9.995, 2, 10.0},
+      {123.456, 1, 123.5}, {-0.4, 0, 0},     {1e300, 2, 1e300}, {0.0049, 2, 0}, {0.005, 2, 0},    {0.015, 2, 0.02},
   };
   for (const Case& c : cases) EXPECT_EQ(Round(c.x, c.decimals), c.expected) << c.x << " to " << c.decimals;
   EXPECT_AUTOMATION_ERROR(Round(1.5, -1), err::kInvalidArgument);

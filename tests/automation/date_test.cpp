@@ -34,19 +34,19 @@ TEST_P(DateRoundTrip, SplitAndMakeAgree) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calendar, DateRoundTrip,
-    ::testing::Values(DateCase{0.0, {1899, 12, 30, 0, 0, 0}},            //
-                      DateCase{-1.25, {1899, 12, 29, 6, 0, 0}},          // before day 0: time is |fraction|
-                      DateCase{-1.0, {1899, 12, 29, 0, 0, 0}},           //
-                      DateCase{-36522.5, {1800, 1, 1, 12, 0, 0}},        //
-                      DateCase{1.0, {1899, 12, 31, 0, 0, 0}},            //
-                      DateCase{61.0, {1900, 3, 1, 0, 0, 0}},             // 1900 was no leap year
-                      DateCase{60.0, {1900, 2, 28, 0, 0, 0}},            //
-                      DateCase{45351.0, {2024, 2, 29, 0, 0, 0}},         // leap day
+    ::testing::Values(DateCase{0.0, {1899, 12, 30, 0, 0, 0}},      //
+                      DateCase{-1.25, {1899, 12, 29, 6, 0, 0}},    // before day 0: time is |fraction|
+                      DateCase{-1.0, {1899, 12, 29, 0, 0, 0}},     //
+                      DateCase{-36522.5, {1800, 1, 1, 12, 0, 0}},  //
+                      DateCase{1.0, {1899, 12, 31, 0, 0, 0}},      //
+                      DateCase{61.0, {1900, 3, 1, 0, 0, 0}},       // 1900 was no leap year
+                      DateCase{60.0, {1900, 2, 28, 0, 0, 0}},      //
+                      DateCase{45351.0, {2024, 2, 29, 0, 0, 0}},   // leap day
                       DateCase{45351.0 + (13 * 3600 + 45 * 60 + 17) / 86400.0, {2024, 2, 29, 13, 45, 17}},
-                      DateCase{2958465.0, {9999, 12, 31, 0, 0, 0}},      //
+                      DateCase{2958465.0, {9999, 12, 31, 0, 0, 0}},  //
                       DateCase{2958465.0 + 86399 / 86400.0, {9999, 12, 31, 23, 59, 59}},
-                      DateCase{-657434.0, {100, 1, 1, 0, 0, 0}},         //
-                      DateCase{-657434.5, {100, 1, 1, 12, 0, 0}},        // the first day's time, away from zero
+                      DateCase{-657434.0, {100, 1, 1, 0, 0, 0}},   //
+                      DateCase{-657434.5, {100, 1, 1, 12, 0, 0}},  // the first day's time, away from zero
                       DateCase{0.5, {1899, 12, 30, 12, 0, 0}}));
 
 TEST(Dates, SplitRoundsToTheNearestSecond) {
@@ -58,9 +58,9 @@ TEST(Dates, SplitRoundsToTheNearestSecond) {
 }
 
 TEST(Dates, InvalidPartsRaiseTypeMismatch) {
-  for (const DateParts& p : {DateParts{2023, 2, 29}, DateParts{2024, 13, 1}, DateParts{2024, 4, 31},
-                             DateParts{2024, 1, 0}, DateParts{2024, 1, 1, 24, 0, 0}, DateParts{2024, 1, 1, 0, 60, 0},
-                             DateParts{10000, 1, 1}, DateParts{99, 1, 1}})
+  for (const DateParts& p :
+       {DateParts{2023, 2, 29}, DateParts{2024, 13, 1}, DateParts{2024, 4, 31}, DateParts{2024, 1, 0},
+        DateParts{2024, 1, 1, 24, 0, 0}, DateParts{2024, 1, 1, 0, 60, 0}, DateParts{10000, 1, 1}, DateParts{99, 1, 1}})
     EXPECT_AUTOMATION_ERROR(MakeDate(p), err::kTypeMismatch);
 }
 
@@ -93,11 +93,16 @@ TEST(Dates, CDateOfText) {
     DateParts parts;
   };
   const Case cases[] = {
-      {"2024/03/05", {2024, 3, 5}},          {"2024-3-5", {2024, 3, 5}},
-      {"05/03/2024", {2024, 3, 5}},          {" 5/3/2024 ", {2024, 3, 5}},
-      {"2024-02-29 13:45", {2024, 2, 29, 13, 45, 0}}, {"29/02/2024 13:45:17", {2024, 2, 29, 13, 45, 17}},
-      {"07:30", {1899, 12, 30, 7, 30, 0}},   {"07:30:15", {1899, 12, 30, 7, 30, 15}},
-      {"0100-01-01 23:59:59", {100, 1, 1, 23, 59, 59}}, {"31/12/9999 23:59:59", {9999, 12, 31, 23, 59, 59}},
+      {"2024/03/05", {2024, 3, 5}},
+      {"2024-3-5", {2024, 3, 5}},
+      {"05/03/2024", {2024, 3, 5}},
+      {" 5/3/2024 ", {2024, 3, 5}},
+      {"2024-02-29 13:45", {2024, 2, 29, 13, 45, 0}},
+      {"29/02/2024 13:45:17", {2024, 2, 29, 13, 45, 17}},
+      {"07:30", {1899, 12, 30, 7, 30, 0}},
+      {"07:30:15", {1899, 12, 30, 7, 30, 15}},
+      {"0100-01-01 23:59:59", {100, 1, 1, 23, 59, 59}},
+      {"31/12/9999 23:59:59", {9999, 12, 31, 23, 59, 59}},
   };
   for (const Case& c : cases) EXPECT_EQ(SplitDate(CDate(c.text)), c.parts) << c.text;
   for (const char* bad : {"", "abc", "2024/13/01", "31/02/2024", "2024/03", "05-03-2024", "2024/03/05 25:00",

@@ -32,9 +32,11 @@ TEST(ErrorOfTest, EachExceptionAsItsError) {
     ErrorInfo error;
   };
   const Case cases[] = {
-      {"automation error", [] { throw automation::Error(94, "Invalid use of Null", "ADODB.Field"); },
+      {"automation error",
+       [] { throw automation::Error(94, "Invalid use of Null", "ADODB.Field"); },
        {94, "Invalid use of Null", "ADODB.Field"}},
-      {"raised", [] { automation::raise(automation::err::kDatabase, "refused"); },
+      {"raised",
+       [] { automation::raise(automation::err::kDatabase, "refused"); },
        {automation::err::kDatabase, "refused", ""}},
       {"number 0", [] { throw automation::Error(0, "no number"); }, {51, "no number", ""}},
       {"out of memory", [] { throw std::bad_alloc(); }, {7, "Out of memory", ""}},

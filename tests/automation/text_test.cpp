@@ -21,8 +21,12 @@ TEST(Case, LatinRanges) {
     const char* upper;
   };
   const Case pairs[] = {
-      {"abcxyz", "ABCXYZ"}, {"ñøþæå", "ÑØÞÆÅ"}, {"ÿ", "Ÿ"},   {"āăąćčďđēěğ", "ĀĂĄĆČĎĐĒĚĞ"},
-      {"ĺľłńňŋőœřśşšţťŧůűųŵŷ", "ĹĽŁŃŇŊŐŒŘŚŞŠŢŤŦŮŰŲŴŶ"}, {"źżž", "ŹŻŽ"},
+      {"abcxyz", "ABCXYZ"},
+      {"ñøþæå", "ÑØÞÆÅ"},
+      {"ÿ", "Ÿ"},
+      {"āăąćčďđēěğ", "ĀĂĄĆČĎĐĒĚĞ"},
+      {"ĺľłńňŋőœřśşšţťŧůűųŵŷ", "ĹĽŁŃŇŊŐŒŘŚŞŠŢŤŦŮŰŲŴŶ"},
+      {"źżž", "ŹŻŽ"},
   };
   for (const Case& c : pairs) {
     EXPECT_EQ(UCase(c.lower), c.upper);
@@ -36,8 +40,12 @@ TEST(Case, LatinRanges) {
 }
 
 TEST(Case, InvalidBytesPassThrough) {
-  const std::string bad = "a\xE7\xFF" "b\xC3";  // Latin-1 ç, a stray byte, a cut sequence
-  EXPECT_EQ(UCase(bad), "A\xE7\xFF" "B\xC3");
+  const std::string bad =
+      "a\xE7\xFF"
+      "b\xC3";  // Latin-1 ç, a stray byte, a cut sequence
+  EXPECT_EQ(UCase(bad),
+            "A\xE7\xFF"
+            "B\xC3");
   EXPECT_EQ(UCase("\xC0\xAF"), "\xC0\xAF");  // overlong '/'
 }
 
@@ -63,8 +71,8 @@ TEST(Cp1252, KnownCharacters) {
     const char* utf8;
   };
   const Case cases[] = {
-      {"\x80", "€"}, {"\x8A", "Š"}, {"\x93\x94", "“”"}, {"\x96\x97", "–—"}, {"\x99", "™"}, {"\x9F", "Ÿ"},
-      {"\xE7\xE3o", "ção"}, {"\xC7", "Ç"}, {"\xA0", "\u00A0"},
+      {"\x80", "€"}, {"\x8A", "Š"},        {"\x93\x94", "“”"}, {"\x96\x97", "–—"}, {"\x99", "™"},
+      {"\x9F", "Ÿ"}, {"\xE7\xE3o", "ção"}, {"\xC7", "Ç"},      {"\xA0", "\u00A0"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Cp1252ToUtf8(c.cp1252), c.utf8);
@@ -90,8 +98,10 @@ TEST(Utf8OrCp1252, DecodesWhatIsNotUtf8AsWindows1252) {
   };
   const Case cases[] = {
       {"", ""},
-      {"Gráficos", "Gráficos"},                       // UTF-8
-      {"Gr\xE1""ficos", "Gráficos"},                  // Windows-1252
+      {"Gráficos", "Gráficos"},  // UTF-8
+      {"Gr\xE1"
+       "ficos",
+       "Gráficos"},                                 // Windows-1252
       {"\xC3\xA1 e \xE1", "\xC3\x83\xC2\xA1 e á"},  // not all of it UTF-8: every byte is Windows-1252
       {"\x93novas\x94", "“novas”"},
   };

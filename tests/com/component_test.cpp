@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The component model end to end: registration in the registry file, creation
 // by class name through the class factory, unloading.
-#include <gtest/gtest.h>
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -117,8 +117,8 @@ TEST_F(ComponentTest, UnknownClassCannotBeCreated) {
     std::string registry_line;
   };
   const Case cases[] = {
-      {"Amostra.classAmostra", ""},                                        // nothing registered
-      {"Amostra.classAmostra", "Amostra.classAmostra=/nonexistent/lib.so"},  // library missing
+      {"Amostra.classAmostra", ""},                                                       // nothing registered
+      {"Amostra.classAmostra", "Amostra.classAmostra=/nonexistent/lib.so"},               // library missing
       {"Amostra.classPrivada", std::string("Amostra.classPrivada=") + SAMPLE_COMPONENT},  // not creatable
   };
   for (const Case& c : cases) {
@@ -157,7 +157,8 @@ TEST_F(ComponentTest, SystemRegistrationWritesPathsRelativeToTheRegistry) {
     com::RegisterServer(SAMPLE_COMPONENT);
   }
   EXPECT_EQ(com::RegistrationPath(), registry_);
-  const fs::path relative = fs::canonical(SAMPLE_COMPONENT).lexically_relative(fs::canonical(system_registry_.parent_path()));
+  const fs::path relative =
+      fs::canonical(SAMPLE_COMPONENT).lexically_relative(fs::canonical(system_registry_.parent_path()));
   EXPECT_EQ(com::Registry::Load(system_registry_).Find("Amostra.classAmostra"), relative.string());
   EXPECT_FALSE(fs::exists(registry_)) << "the user's registry is left alone";
   EXPECT_EQ(com::FindRegistration("Amostra.classAmostra")->library, fs::canonical(SAMPLE_COMPONENT));

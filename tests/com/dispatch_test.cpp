@@ -57,8 +57,12 @@ TEST_F(DispatchTest, ArgumentsAreConvertedAndWrittenBack) {
 }
 
 TEST_F(DispatchTest, VariantParameterIsTheCallersOwn) {
-  std::vector<Variant> args{Variant(automation::Null), Variant(std::int32_t{3}), Variant(std::int32_t{4}),
-                            Variant(1.25), Variant(1.0f), Variant(false)};
+  std::vector<Variant> args{Variant(automation::Null),
+                            Variant(std::int32_t{3}),
+                            Variant(std::int32_t{4}),
+                            Variant(1.25),
+                            Variant(1.0f),
+                            Variant(false)};
   const com::CallResult r = object.Invoke("Preencher", args);
   ASSERT_FALSE(r.failed()) << r.error.description;
   EXPECT_EQ(args[0], Variant(std::int32_t{7}));
@@ -102,15 +106,15 @@ TEST_P(FailedCallTest, ComesBackWithNumberAndDescription) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, FailedCallTest,
-    ::testing::Values(
-        FailedCall{"UnknownMethod", "Subtrair", {}, com::err::kUnknownName},
-        FailedCall{"TooFewArguments", "fDobro", {}, com::err::kWrongArgCount},
-        FailedCall{"TooManyArguments", "fDobro", {Variant(1), Variant(2)}, com::err::kWrongArgCount},
-        FailedCall{"TextIntoLong", "fDobro", {Variant("abc")}, automation::err::kTypeMismatch},
-        FailedCall{"NullIntoLong", "fDobro", {Variant(automation::Null)}, automation::err::kInvalidUseOfNull},
-        FailedCall{"OverflowIntoLong", "fDobro", {Variant(1e12)}, automation::err::kOverflow},
-        FailedCall{"NoObject", "Contar", {Variant(std::int32_t{1})}, automation::err::kTypeMismatch},
-        FailedCall{"UntrappedFailure", "Falhar", {Variant("")}, automation::err::kOverflow}),
+    ::testing::Values(FailedCall{"UnknownMethod", "Subtrair", {}, com::err::kUnknownName},
+                      FailedCall{"TooFewArguments", "fDobro", {}, com::err::kWrongArgCount},
+                      FailedCall{"TooManyArguments", "fDobro", {Variant(1), Variant(2)}, com::err::kWrongArgCount},
+                      FailedCall{"TextIntoLong", "fDobro", {Variant("abc")}, automation::err::kTypeMismatch},
+                      FailedCall{
+                          "NullIntoLong", "fDobro", {Variant(automation::Null)}, automation::err::kInvalidUseOfNull},
+                      FailedCall{"OverflowIntoLong", "fDobro", {Variant(1e12)}, automation::err::kOverflow},
+                      FailedCall{"NoObject", "Contar", {Variant(std::int32_t{1})}, automation::err::kTypeMismatch},
+                      FailedCall{"UntrappedFailure", "Falhar", {Variant("")}, automation::err::kOverflow}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DispatchTest, FailedCallKeepsWhatTheMethodWrote) {

@@ -158,8 +158,9 @@ TEST_F(RegistryTrust, NoRegistryRelativeToTheWorkingFolder) {
       {"relative with dots", "./home", "./config", "./qvcom/registry"},
   };
   const fs::path work = dir_ / "work";
-  for (const fs::path& planted : {work / "qvcom" / "registry", work / "config" / "qvcom" / "registry",
-                                  work / "home" / ".config" / "qvcom" / "registry", work / ".config" / "qvcom" / "registry"})
+  for (const fs::path& planted :
+       {work / "qvcom" / "registry", work / "config" / "qvcom" / "registry",
+        work / "home" / ".config" / "qvcom" / "registry", work / ".config" / "qvcom" / "registry"})
     Plant(planted);
   fs::current_path(work);
   const auto set = [](const char* name, const std::optional<std::string>& value) {
@@ -250,8 +251,9 @@ TEST_F(RegistryTrust, ARelativeModulePathIsRefused) {
   const fs::path registry = dir_ / "user" / "registry";
   ::setenv("QV_COM_REGISTRY", registry.c_str(), 1);
   fs::current_path(module.parent_path());
-  for (const std::string& relative : {module.filename().string(), "./" + module.filename().string(),
-                                     "../" + module.parent_path().filename().string() + "/" + module.filename().string()}) {
+  for (const std::string& relative :
+       {module.filename().string(), "./" + module.filename().string(),
+        "../" + module.parent_path().filename().string() + "/" + module.filename().string()}) {
     Plant(registry, relative);
     ExpectNotLoaded(relative, com::err::kCannotCreate, "by a relative path, \"" + relative + "\"");
   }

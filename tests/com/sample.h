@@ -62,8 +62,8 @@ class classPrivada {
  public:
   void Nada(std::int32_t&) {}
   static const com::ClassDescription<classPrivada>& Description() {
-    static const com::ClassDescription<classPrivada> d{
-        "Amostra.classPrivada", {com::Method<&classPrivada::Nada>("Nada", {"x"})}};
+    static const com::ClassDescription<classPrivada> d{"Amostra.classPrivada",
+                                                       {com::Method<&classPrivada::Nada>("Nada", {"x"})}};
     return d;
   }
 };

@@ -120,20 +120,23 @@ TEST_F(KestrinTest, ControlsAreReadByTheirLabelsKeysAndGroups) {
       {"DLOG_WhichHilo", 8004, QAccessible::RadioButton, "Fourth series", "Alt+O", "Options for", {"0", "1", "1"}},
   };
   for (const Case& c : cases) {
-    Open(c.dialog, [&](win::HWND dlg) {
-      QAccessibleInterface* i = Focused(dlg, c.id);
-      ASSERT_NE(i, nullptr) << c.dialog << " " << c.id;
-      EXPECT_EQ(i->role(), c.role) << c.dialog << " " << c.id;
-      EXPECT_EQ(i->text(QAccessible::Name).toStdString(), c.name) << c.dialog << " " << c.id;
-      EXPECT_EQ(KeyOf(i), c.key) << c.dialog << " " << c.id;
-      EXPECT_EQ(i->text(QAccessible::Description).toStdString(), c.description) << c.dialog << " " << c.id;
-      if (c.role == QAccessible::RadioButton) {
-        EXPECT_EQ(i->state().checked, t::IsChecked(dlg, c.id));
-      }
-      if (c.role != QAccessible::ComboBox) return;
-      EXPECT_EQ(i->text(QAccessible::Value).toStdString(), t::Text(dlg, c.id));
-      EXPECT_NE(i->text(QAccessible::Value), i->text(QAccessible::Name));
-    }, c.args);
+    Open(
+        c.dialog,
+        [&](win::HWND dlg) {
+          QAccessibleInterface* i = Focused(dlg, c.id);
+          ASSERT_NE(i, nullptr) << c.dialog << " " << c.id;
+          EXPECT_EQ(i->role(), c.role) << c.dialog << " " << c.id;
+          EXPECT_EQ(i->text(QAccessible::Name).toStdString(), c.name) << c.dialog << " " << c.id;
+          EXPECT_EQ(KeyOf(i), c.key) << c.dialog << " " << c.id;
+          EXPECT_EQ(i->text(QAccessible::Description).toStdString(), c.description) << c.dialog << " " << c.id;
+          if (c.role == QAccessible::RadioButton) {
+            EXPECT_EQ(i->state().checked, t::IsChecked(dlg, c.id));
+          }
+          if (c.role != QAccessible::ComboBox) return;
+          EXPECT_EQ(i->text(QAccessible::Value).toStdString(), t::Text(dlg, c.id));
+          EXPECT_NE(i->text(QAccessible::Value), i->text(QAccessible::Name));
+        },
+        c.args);
   }
 }
 
@@ -154,22 +157,25 @@ TEST_F(KestrinTest, FieldsGiveTheirWholeTextInOneAttributeRun) {
       {"DLOG_BarOpt", 8012, {"1,1,1", "2", "3"}},
   };
   for (const Case& c : cases) {
-    Open(c.dialog, [&](win::HWND dlg) {
-      const std::string where = std::string(c.dialog) + " " + std::to_string(c.id);
-      QAccessibleInterface* i = Focused(dlg, c.id);
-      ASSERT_NE(i, nullptr) << where;
-      QAccessibleTextInterface* text = i->textInterface();
-      ASSERT_NE(text, nullptr) << where;
-      const int count = text->characterCount();
-      EXPECT_EQ(text->text(0, count).toStdString(), t::Text(dlg, c.id)) << where;
-      EXPECT_GT(count, 0) << where;
-      for (int offset = 0; offset < count; ++offset) {
-        int start = -1, end = -1;
-        text->attributes(offset, &start, &end);
-        EXPECT_EQ(start, 0) << where << " at " << offset;
-        EXPECT_EQ(end, count) << where << " at " << offset;
-      }
-    }, c.args);
+    Open(
+        c.dialog,
+        [&](win::HWND dlg) {
+          const std::string where = std::string(c.dialog) + " " + std::to_string(c.id);
+          QAccessibleInterface* i = Focused(dlg, c.id);
+          ASSERT_NE(i, nullptr) << where;
+          QAccessibleTextInterface* text = i->textInterface();
+          ASSERT_NE(text, nullptr) << where;
+          const int count = text->characterCount();
+          EXPECT_EQ(text->text(0, count).toStdString(), t::Text(dlg, c.id)) << where;
+          EXPECT_GT(count, 0) << where;
+          for (int offset = 0; offset < count; ++offset) {
+            int start = -1, end = -1;
+            text->attributes(offset, &start, &end);
+            EXPECT_EQ(start, 0) << where << " at " << offset;
+            EXPECT_EQ(end, count) << where << " at " << offset;
+          }
+        },
+        c.args);
   }
 }
 
@@ -187,21 +193,23 @@ TEST_F(KestrinTest, AFieldIsNamedByTheLabelShown) {
       {"1", 8012, 8008, 8011},  // in rows, then in columns
   };
   for (const Case& c : cases) {
-    Open("DLOG_Legend", [&](win::HWND dlg) {
-      auto expect_label = [&](int label, const char* when) {
-        QAccessibleInterface* field = Focused(dlg, 8013);
-        ASSERT_NE(field, nullptr);
-        const QString shown = QString::fromStdString(win::GetDlgItemText(dlg, label)).remove('&');
-        EXPECT_EQ(field->text(QAccessible::Name), shown) << "mode " << c.mode << " " << when;
-        const auto labels = field->relations(QAccessible::Label);
-        ASSERT_EQ(labels.size(), 1) << "mode " << c.mode << " " << when;
-        EXPECT_EQ(labels.front().first->text(QAccessible::Name), shown) << "mode " << c.mode << " " << when;
-        EXPECT_EQ(KeyOf(field), KeyOf(labels.front().first)) << "mode " << c.mode << " " << when;
-      };
-      expect_label(c.shown, "at start");
-      ASSERT_TRUE(t::Click(dlg, c.other_mode));
-      expect_label(c.then_shown, "after the other mode");
-    }, {"1", "0", "0", c.mode, "5", "9"});
+    Open("DLOG_Legend",
+         [&](win::HWND dlg) {
+           auto expect_label = [&](int label, const char* when) {
+             QAccessibleInterface* field = Focused(dlg, 8013);
+             ASSERT_NE(field, nullptr);
+             const QString shown = QString::fromStdString(win::GetDlgItemText(dlg, label)).remove('&');
+             EXPECT_EQ(field->text(QAccessible::Name), shown) << "mode " << c.mode << " " << when;
+             const auto labels = field->relations(QAccessible::Label);
+             ASSERT_EQ(labels.size(), 1) << "mode " << c.mode << " " << when;
+             EXPECT_EQ(labels.front().first->text(QAccessible::Name), shown) << "mode " << c.mode << " " << when;
+             EXPECT_EQ(KeyOf(field), KeyOf(labels.front().first)) << "mode " << c.mode << " " << when;
+           };
+           expect_label(c.shown, "at start");
+           ASSERT_TRUE(t::Click(dlg, c.other_mode));
+           expect_label(c.then_shown, "after the other mode");
+         },
+         {"1", "0", "0", c.mode, "5", "9"});
   }
 }
 

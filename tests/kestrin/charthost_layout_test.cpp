@@ -53,7 +53,8 @@ TEST_F(KestrinTest, PromptLabelsShowThreeLines) {
     user.OnDialog([&](win::HWND dlg) {
       const win::DialogTemplate* dialog = module_->dialog(win::DialogTemplateName(dlg));
       ASSERT_NE(dialog, nullptr);
-      for (const std::string& problem : qvtest::OpenLayoutProblems(dlg, *dialog)) ADD_FAILURE() << name << ": " << problem;
+      for (const std::string& problem : qvtest::OpenLayoutProblems(dlg, *dialog))
+        ADD_FAILURE() << name << ": " << problem;
       t::PressKey(dlg, t::Key::Escape);
     });
     std::ostringstream out, err;

@@ -109,11 +109,17 @@ TEST_F(KestrinTest, ColourRangeAcceptsOnlyStepsFromOneToTheMaximum) {
     short returned;
   };
   const Case cases[] = {
-      {10, 5, "0", 1, "5", 5},   {10, 5, "11", 1, "5", 5}, {10, 5, "10", 0, "10", 10}, {10, 5, "1", 0, "1", 1},
-      {10, 5, "-3", 1, "5", 5},  {10, 5, "abc", 1, "5", 5}, {10, 5, " 7x", 0, " 7x", 7},
+      {10, 5, "0", 1, "5", 5},
+      {10, 5, "11", 1, "5", 5},
+      {10, 5, "10", 0, "10", 10},
+      {10, 5, "1", 0, "1", 1},
+      {10, 5, "-3", 1, "5", 5},
+      {10, 5, "abc", 1, "5", 5},
+      {10, 5, " 7x", 0, " 7x", 7},
       {0x1000A, 5, "10", 0, "10", 10},  // the maximum's low 16 bits count
       // Steps that were never acceptable stay, with a beep for each look at them, and never loop.
-      {10, 0, "0", 2, "0", 0},   {0, 3, "2", 2, "3", 3},
+      {10, 0, "0", 2, "0", 0},
+      {0, 3, "2", 2, "3", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "max " << c.max_steps << " typed '" << c.typed << "'");
@@ -164,8 +170,7 @@ TEST_F(KestrinTest, ColourRangeButtonsPickTheColoursAndOkAloneWritesBack) {
     EXPECT_EQ(ColorRangeDlog(&r.steps, &r.from, &r.to, 10), c.ok ? 1 : 0);
     ASSERT_EQ(user.color_choosers().size(), 1u);
     EXPECT_EQ(user.color_choosers()[0].owner, dialog);
-    EXPECT_EQ(user.color_choosers()[0].initial,
-              c.button == 8000 ? win::RGB(0, 0, 0) : win::RGB(255, 255, 255));
+    EXPECT_EQ(user.color_choosers()[0].initial, c.button == 8000 ? win::RGB(0, 0, 0) : win::RGB(255, 255, 255));
     EXPECT_TRUE(r.from == c.from);
     EXPECT_TRUE(r.to == c.to);
     EXPECT_EQ(r.steps, c.ok ? 7 : 5);
@@ -239,11 +244,22 @@ TEST_F(KestrinTest, ColourRangePreviewPaintsTheBands) {
     int bands;  // n, for the band width
   };
   const Case cases[] = {
-      {"red to blue in 2", 2, {65535, 0, 0}, {0, 0, 65535},
-       [](int x, int f, int) { return x < 1 + f ? Argb(255, 0, 0) : Argb(0, 0, 255); }, 2},
-      {"1 step paints 2 bands", 1, {65535, 0, 0}, {0, 0, 65535},
-       [](int x, int f, int) { return x < 1 + f ? Argb(255, 0, 0) : Argb(0, 0, 255); }, 2},
-      {"the middle of 3 rounds half up", 3, {0, 0, 0}, {65535, 65535, 65535},
+      {"red to blue in 2",
+       2,
+       {65535, 0, 0},
+       {0, 0, 65535},
+       [](int x, int f, int) { return x < 1 + f ? Argb(255, 0, 0) : Argb(0, 0, 255); },
+       2},
+      {"1 step paints 2 bands",
+       1,
+       {65535, 0, 0},
+       {0, 0, 65535},
+       [](int x, int f, int) { return x < 1 + f ? Argb(255, 0, 0) : Argb(0, 0, 255); },
+       2},
+      {"the middle of 3 rounds half up",
+       3,
+       {0, 0, 0},
+       {65535, 65535, 65535},
        [](int x, int f, int) {
          return x < 1 + f ? Argb(0, 0, 0) : x < 1 + 2 * f ? Argb(128, 128, 128) : Argb(255, 255, 255);
        },

@@ -62,10 +62,10 @@ TEST_F(KestrinTest, CurveFitDefaultsTheValuesThatAreOutOfRange) {
     short value1, value2, value3;
     std::array<const char*, 3> shown;
   };
-  for (Case c : {Case{10, 0, 4, 10, {"9", "4", "9"}}, Case{10, -3, -7, 9, {"9", "-7", "9"}},
-                 Case{10, 5, 0, 1, {"5", "0", "1"}}, Case{2, 5, 4, 1, {"1", "4", "1"}},
-                 Case{0, 5, 4, 1, {"1", "4", "1"}}, Case{-5, 1, 4, 1, {"1", "4", "1"}},
-                 Case{0x10000 + 10, 12, 4, 3, {"9", "4", "3"}}}) {
+  for (Case c :
+       {Case{10, 0, 4, 10, {"9", "4", "9"}}, Case{10, -3, -7, 9, {"9", "-7", "9"}}, Case{10, 5, 0, 1, {"5", "0", "1"}},
+        Case{2, 5, 4, 1, {"1", "4", "1"}}, Case{0, 5, 4, 1, {"1", "4", "1"}}, Case{-5, 1, 4, 1, {"1", "4", "1"}},
+        Case{0x10000 + 10, 12, 4, 3, {"9", "4", "3"}}}) {
     Curve v = MakeCurve({8006, 8011});
     v.value1 = c.value1;
     v.value2 = c.value2;
@@ -80,7 +80,7 @@ TEST_F(KestrinTest, CurveFitDefaultsTheValuesThatAreOutOfRange) {
     });
     EXPECT_EQ(Call(v, c.points), 0);
     EXPECT_EQ(shown, (std::array<std::string, 3>{c.shown[0], c.shown[1], c.shown[2]})) << c.points;
-    EXPECT_EQ(padded.size(), 4u);  // "%4d"
+    EXPECT_EQ(padded.size(), 4u);   // "%4d"
     EXPECT_EQ(v.value1, c.value1);  // cancelled
   }
 }
@@ -127,8 +127,12 @@ TEST_F(KestrinTest, CurveFitClicksAndRulesAB) {
     bool rule_a, rule_b;
   };
   const std::vector<Case> cases{
-      {{8007}, true, true},         {{8007, 8008}, true, false}, {{8005}, true, false},
-      {{8011}, true, true},         {{8026, 8026}, false, false}, {{8002, 8003, 8004}, false, false},
+      {{8007}, true, true},
+      {{8007, 8008}, true, false},
+      {{8005}, true, false},
+      {{8011}, true, true},
+      {{8026, 8026}, false, false},
+      {{8002, 8003, 8004}, false, false},
       {{8025, 8011, 8011}, true, true},
   };
   for (const Case& c : cases) {
@@ -271,8 +275,10 @@ TEST_F(KestrinTest, LegendStartShowsTheModesControls) {
       {{1, 0, 2, 0, 3}, {8012}, {8001, 8005, 8008}, "3"},
       {{1, 1, 4, 1, 0}, {8011}, {8001, 8002, 8007, 8009}, "6"},  // no count: the maximum
       {{1, 0, 0, 2, 2}, {8011, 8012, 8013}, {8001, 8003, 8010}, "2"},
-      {{0, 1, 1, 0, -4}, {8002, 8003, 8004, 8005, 8006, 8007, 8008, 8009, 8010, 8011, 8012, 8013},
-       {8002, 8004, 8008}, "6"},
+      {{0, 1, 1, 0, -4},
+       {8002, 8003, 8004, 8005, 8006, 8007, 8008, 8009, 8010, 8011, 8012, 8013},
+       {8002, 8004, 8008},
+       "6"},
       // outside the radios: none checked; the count shown as in mode 0, one label only
       {{1, 0, 9, -1, 3}, {8012}, {8001}, "3"},
       {{1, 0, 1, 3, 3}, {8012}, {8001, 8004}, "3"},
@@ -309,7 +315,9 @@ TEST_F(KestrinTest, LegendClicks) {
       {{1, 0, 0, 0, 3}, {8009}, {8011}, {1, 0, 0, 1, 3}},
       {{1, 0, 0, 1, 3}, {8010, 8006}, {8011, 8012, 8013}, {1, 0, 3, 2, 0}},  // mode 2 returns no count
       {{1, 0, 0, 1, 3}, {8008, 8002}, {8012}, {1, 1, 0, 0, 3}},
-      {{1, 0, 0, 2, 3}, {8001}, {8002, 8003, 8004, 8005, 8006, 8007, 8008, 8009, 8010, 8011, 8012, 8013},
+      {{1, 0, 0, 2, 3},
+       {8001},
+       {8002, 8003, 8004, 8005, 8006, 8007, 8008, 8009, 8010, 8011, 8012, 8013},
        {0, 0, 0, 2, 0}},
       {{0, 0, 0, 1, 3}, {8001}, {8011}, {1, 0, 0, 1, 3}},
   };

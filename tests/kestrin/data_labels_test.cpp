@@ -48,21 +48,76 @@ std::ostream& operator<<(std::ostream& os, const Member& m) { return os << m.nam
 
 const std::vector<Member>& Members() {
   static const std::vector<Member> members{
-      {"DLOG_ScatOpt", 536, [](Values& v) { return DLOG_ScatOpt(v.flags.data(), &v.position, &v.format); },
-       {{8002, 0}}, 8002, 8011, 8014, 8011, 8012, true},
-      {"DLOG_SpecOpt", 539, [](Values& v) { return DLOG_SpecOpt(v.flags.data(), &v.position, &v.format); },
-       {{8002, 0}}, 8002, 8011, 8014, 8011, 8012, false},
-      {"DLOG_BarOpt", 521, [](Values& v) { return DLOG_BarOpt(v.flags.data(), &v.position, &v.format, 0, 0); },
-       {{8001, 1}, {8002, 0}, {8003, 2}}, 8003, 8011, 8014, 8011, 8012, false},
-      {"DLOG_HistOpt", 528, [](Values& v) { return DLOG_HistOpt(v.flags.data(), &v.position, &v.format, 0); },
-       {{8101, 0}, {8102, 1}}, 8102, 8104, 8107, 8104, 8105, false},
-      {"DLOG_LineOpt", 531, [](Values& v) { return DLOG_LineOpt(v.flags.data(), &v.position, &v.format, 0, 0); },
-       {{8001, 0}, {8002, 1}}, 8002, 8011, 8014, 8011, 8012, false},
-      {"DLOG_AreaOpt", 517, [](Values& v) { return DLOG_AreaOpt(v.flags.data(), &v.position, &v.format); },
-       {{8001, 0}}, 8001, 8003, 8006, 8003, 8004, false},
-      {"DLOG_HiloOpt", 526,
+      {"DLOG_ScatOpt",
+       536,
+       [](Values& v) { return DLOG_ScatOpt(v.flags.data(), &v.position, &v.format); },
+       {{8002, 0}},
+       8002,
+       8011,
+       8014,
+       8011,
+       8012,
+       true},
+      {"DLOG_SpecOpt",
+       539,
+       [](Values& v) { return DLOG_SpecOpt(v.flags.data(), &v.position, &v.format); },
+       {{8002, 0}},
+       8002,
+       8011,
+       8014,
+       8011,
+       8012,
+       false},
+      {"DLOG_BarOpt",
+       521,
+       [](Values& v) { return DLOG_BarOpt(v.flags.data(), &v.position, &v.format, 0, 0); },
+       {{8001, 1}, {8002, 0}, {8003, 2}},
+       8003,
+       8011,
+       8014,
+       8011,
+       8012,
+       false},
+      {"DLOG_HistOpt",
+       528,
+       [](Values& v) { return DLOG_HistOpt(v.flags.data(), &v.position, &v.format, 0); },
+       {{8101, 0}, {8102, 1}},
+       8102,
+       8104,
+       8107,
+       8104,
+       8105,
+       false},
+      {"DLOG_LineOpt",
+       531,
+       [](Values& v) { return DLOG_LineOpt(v.flags.data(), &v.position, &v.format, 0, 0); },
+       {{8001, 0}, {8002, 1}},
+       8002,
+       8011,
+       8014,
+       8011,
+       8012,
+       false},
+      {"DLOG_AreaOpt",
+       517,
+       [](Values& v) { return DLOG_AreaOpt(v.flags.data(), &v.position, &v.format); },
+       {{8001, 0}},
+       8001,
+       8003,
+       8006,
+       8003,
+       8004,
+       false},
+      {"DLOG_HiloOpt",
+       526,
        [](Values& v) { return DLOG_HiloOpt(v.flags.data(), &v.position, &v.format, &v.style, 0, 1, 1); },
-       {{8003, 0}, {8001, 1}}, 8001, 8004, 8011, 8004, 8005, false},
+       {{8003, 0}, {8001, 1}},
+       8001,
+       8004,
+       8011,
+       8004,
+       8005,
+       false},
   };
   return members;
 }
@@ -288,9 +343,11 @@ TEST_P(Switches, HideTheirBoxes) {
 INSTANTIATE_TEST_SUITE_P(
     Members, Switches,
     ::testing::Values(
-        SwitchCase{"BarNone", [](Values& v) { return DLOG_BarOpt(v.flags.data(), &v.position, &v.format, 0, 0); },
+        SwitchCase{"BarNone",
+                   [](Values& v) { return DLOG_BarOpt(v.flags.data(), &v.position, &v.format, 0, 0); },
                    {{8001, true}, {8002, true}, {8003, true}}},
-        SwitchCase{"BarHide8002", [](Values& v) { return DLOG_BarOpt(v.flags.data(), &v.position, &v.format, 1, 0); },
+        SwitchCase{"BarHide8002",
+                   [](Values& v) { return DLOG_BarOpt(v.flags.data(), &v.position, &v.format, 1, 0); },
                    {{8001, true}, {8002, false}, {8003, true}}},
         SwitchCase{"BarHide8001",
                    [](Values& v) { return DLOG_BarOpt(v.flags.data(), &v.position, &v.format, 0, -1); },
@@ -310,14 +367,11 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"HiloLow16BitsOnly",
                    [](Values& v) {
                      v.flags[1] = 1;  // labels on: the switches alone decide 8010 and 8011
-                     return DLOG_HiloOpt(v.flags.data(), &v.position, &v.format, &v.style, 0x10000, 0x10000,
-                                         0x30001);
+                     return DLOG_HiloOpt(v.flags.data(), &v.position, &v.format, &v.style, 0x10000, 0x10000, 0x30001);
                    },
                    {{8003, true}, {8008, true}, {8010, false}, {8011, true}}},
         SwitchCase{"HiloHide8003",
-                   [](Values& v) {
-                     return DLOG_HiloOpt(v.flags.data(), &v.position, &v.format, &v.style, 1, 1, 1);
-                   },
+                   [](Values& v) { return DLOG_HiloOpt(v.flags.data(), &v.position, &v.format, &v.style, 1, 1, 1); },
                    {{8003, false}, {8001, true}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -381,8 +435,8 @@ TEST_F(KestrinTest, HiloRadiosShowTheStyleAndFollowTheirSwitches) {
         return std::array<bool, 4>{t::IsVisible(dlg, 8008), t::IsVisible(dlg, 8009), t::IsVisible(dlg, 8010),
                                    t::IsVisible(dlg, 8011)};
       };
-      style_checked = t::IsChecked(dlg, 8010) && !t::IsChecked(dlg, 8008) && !t::IsChecked(dlg, 8009) &&
-                      !t::IsChecked(dlg, 8011);
+      style_checked =
+          t::IsChecked(dlg, 8010) && !t::IsChecked(dlg, 8008) && !t::IsChecked(dlg, 8009) && !t::IsChecked(dlg, 8011);
       radios.push_back(state());
       t::Click(dlg, 8001);  // on: the group shows, the switches decide 8010/8011
       radios.push_back(state());

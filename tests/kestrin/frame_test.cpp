@@ -3,9 +3,9 @@
 
 #include "kestrin/frame.h"
 #include "kestrin/kestrin.h"
+#include "platform/vantrel/vantrel.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
-#include "platform/vantrel/vantrel.h"
 #include "platform/win/gdi.h"
 #include "platform/win/window.h"
 #include "tests/kestrin/kestrin_fixture.h"
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, HelpRules,
 
 struct CentreCase {
   int screen_width, screen_height;
-  int left, top;  // of the 315 x 153 bar dialog
+  int left, top;                // of the 315 x 153 bar dialog
   bool kept_on_screen = false;  // the screen is smaller than the dialog and its frame
 };
 constexpr int kFrameAtMost = 8;  // pixels of a window's frame left of and above its own area
@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, Centring,
                                            CentreCase{315, 152, 0, 0, true}, CentreCase{400, 300, 42, 49}));
 
 struct FormatCase {
-  short format;        // 1-based, as the caller passes it
-  int selected;        // 0-based in the combo
+  short format;  // 1-based, as the caller passes it
+  int selected;  // 0-based in the combo
 };
 
 class Formats : public KestrinTest, public ::testing::WithParamInterface<FormatCase> {};
@@ -186,15 +186,15 @@ TEST_P(MessageBoxes, TextCaptionAndStyleByType) {
   EXPECT_EQ(box.owner, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, MessageBoxes,
-    ::testing::Values(BoxCase{0, 3022, 3018, win::MB_ICONEXCLAMATION, win::IDOK},
-                      BoxCase{1, 3023, 3019, win::MB_ICONSTOP, win::IDOK},
-                      BoxCase{2, 3038, 3020, win::MB_ICONINFORMATION, win::IDOK},
-                      BoxCase{3, 3026, 3021, win::MB_ICONQUESTION | win::MB_YESNO, win::IDYES},
-                      // text and caption both from the one shared buffer: both right
-                      BoxCase{1, 3020, 3019, win::MB_ICONSTOP, win::IDOK},
-                      BoxCase{4, 3022, 0, win::MB_OK, win::IDOK}, BoxCase{-1, 3022, 0, win::MB_OK, win::IDOK}));
+INSTANTIATE_TEST_SUITE_P(Types, MessageBoxes,
+                         ::testing::Values(BoxCase{0, 3022, 3018, win::MB_ICONEXCLAMATION, win::IDOK},
+                                           BoxCase{1, 3023, 3019, win::MB_ICONSTOP, win::IDOK},
+                                           BoxCase{2, 3038, 3020, win::MB_ICONINFORMATION, win::IDOK},
+                                           BoxCase{3, 3026, 3021, win::MB_ICONQUESTION | win::MB_YESNO, win::IDYES},
+                                           // text and caption both from the one shared buffer: both right
+                                           BoxCase{1, 3020, 3019, win::MB_ICONSTOP, win::IDOK},
+                                           BoxCase{4, 3022, 0, win::MB_OK, win::IDOK},
+                                           BoxCase{-1, 3022, 0, win::MB_OK, win::IDOK}));
 
 TEST_F(KestrinTest, MessageBoxOwnerIsTheRegisteredMainWindow) {
   t::User user;

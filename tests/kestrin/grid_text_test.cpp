@@ -79,15 +79,15 @@ TEST_F(KestrinTest, GridLinesStartShowsStylesKindAndGroups) {
     user.OnDialog([&](win::HWND dlg) {
       for (int id : ids)
         if (t::IsChecked(dlg, id)) checked.push_back(id);
-      seen = {t::IsVisible(dlg, 8002), t::IsVisible(dlg, 8007), t::IsVisible(dlg, 8009), t::IsVisible(dlg, 8010),
-              t::IsEnabled(dlg, 8010), t::IsVisible(dlg, 8028)};
+      seen = {t::IsVisible(dlg, 8002), t::IsVisible(dlg, 8007), t::IsVisible(dlg, 8009),
+              t::IsVisible(dlg, 8010), t::IsEnabled(dlg, 8010), t::IsVisible(dlg, 8028)};
       t::PressKey(dlg, t::Key::Escape);
     });
     EXPECT_EQ(DLOG_2DGridLines(g.data()), 0);
     EXPECT_EQ(checked, c.checked);
     bool kind = c.record[1] != 0;
-    EXPECT_EQ(seen, (std::array<bool, 6>{c.first_group, c.first_group, c.kind_fields, c.kind_fields, kind,
-                                         c.second_group}));
+    EXPECT_EQ(seen,
+              (std::array<bool, 6>{c.first_group, c.first_group, c.kind_fields, c.kind_fields, kind, c.second_group}));
     EXPECT_EQ(g, c.record);  // cancelled
   }
 }
@@ -217,8 +217,7 @@ TEST_F(KestrinTest, Grid3DScatterShowsItsAxesOnlyWithGridLines) {
         bool on = t::IsChecked(dlg, 8111);
         for (int id : {8104, 8105, 8106, 8112, 8113, 8114, 8115}) wrong_state.push_back(t::IsVisible(dlg, id) != on);
         if (on)
-          for (int i = 0; i < 3; ++i)
-            wrong_state.push_back(t::IsEnabled(dlg, 8113 + i) != t::IsChecked(dlg, 8104 + i));
+          for (int i = 0; i < 3; ++i) wrong_state.push_back(t::IsEnabled(dlg, 8113 + i) != t::IsChecked(dlg, 8104 + i));
       };
       verify();
       for (int id : c.clicks) {
@@ -256,12 +255,14 @@ TEST_F(KestrinTest, CountsLeftAloneComeBackAsGiven) {
     short returned;
   };
   const Case cases[] = {
-      {"DLOG_3DGridLines", -1, -1},         {"DLOG_3DGridLines", -2, -2},        {"DLOG_3DGridLines", 32767, 32767},
-      {"DLOG_3DGridLines", -32768, -32768}, {"DLOG_3DGridLines", 0, 0},          {"DLOG_3DSCGridLines", -1, -1},
-      {"DLOG_3DSCGridLines", -2, -2},       {"DLOG_3DSCGridLines", 32767, 32767}, {"DLOG_3DSCGridLines", 1, 1},
-      {"DLOG_2DGridLines", 32767, 32767},   {"DLOG_2DGridLines", 2, 2},          {"DLOG_2DGridLines", 1, 1},
-      {"DLOG_2DGridLines", -1, 1},          {"DLOG_CurveFit", -1, -1},           {"DLOG_CurveFit", -2, -2},
-      {"DLOG_CurveFit", 32767, 32767},
+      {"DLOG_3DGridLines", -1, -1},       {"DLOG_3DGridLines", -2, -2},
+      {"DLOG_3DGridLines", 32767, 32767}, {"DLOG_3DGridLines", -32768, -32768},
+      {"DLOG_3DGridLines", 0, 0},         {"DLOG_3DSCGridLines", -1, -1},
+      {"DLOG_3DSCGridLines", -2, -2},     {"DLOG_3DSCGridLines", 32767, 32767},
+      {"DLOG_3DSCGridLines", 1, 1},       {"DLOG_2DGridLines", 32767, 32767},
+      {"DLOG_2DGridLines", 2, 2},         {"DLOG_2DGridLines", 1, 1},
+      {"DLOG_2DGridLines", -1, 1},        {"DLOG_CurveFit", -1, -1},
+      {"DLOG_CurveFit", -2, -2},          {"DLOG_CurveFit", 32767, 32767},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.dialog) + " " + std::to_string(c.given));

@@ -32,7 +32,8 @@ TEST_F(KestrinTest, HistIntervalsStartShowsTheCountOneHigher) {
     const char* shown;
     int radio;
   };
-  for (Case c : {Case{1, 9, "10", 8001}, Case{0, 4, "5", 8002}, Case{-1, -3, "-2", 8001}, Case{1, 32767, "32768", 8001}}) {
+  for (Case c :
+       {Case{1, 9, "10", 8001}, Case{0, 4, "5", 8002}, Case{-1, -3, "-2", 8001}, Case{1, 32767, "32768", 8001}}) {
     HistRecord r = Hist(c.mode, c.count);
     std::string shown, label;
     bool field = false, radio = false;
@@ -345,7 +346,7 @@ TEST_F(KestrinTest, TableLinesClickOnASampleSwitchesItsFlag) {
       {Lines(), {8005}, Lines({{5, 1}})},
       {Lines({{0, 5}, {1, -1}, {2, 1}}), {8000, 8001, 8002}, Lines({{0, 1}, {1, 1}})},  // 1 becomes 0, others 1
       {Lines(), {8021}, Lines({{12, 1}})},
-      {Lines(), {8020, 8022}, Lines()},                    // two samples of one line
+      {Lines(), {8020, 8022}, Lines()},  // two samples of one line
       {Lines({{13, -2}}), {8024, 8042, 8041}, Lines({{13, 1}, {14, 1}, {15, 1}})},
   };
   for (const Case& c : cases) {
@@ -423,14 +424,29 @@ TEST_F(KestrinTest, RedrawUpdateAllBarsSetsTheFlagsThatDisagree) {
     user.OnDialog([&](win::HWND dlg) {
       results.push_back(RedrawUpdateAllBars(dlg, c.value));
       results.push_back(RedrawUpdateAllBars(dlg, c.value));  // nothing disagrees any more
-      t::Click(dlg, win::IDOK);  // a focused sample would take Enter
+      t::Click(dlg, win::IDOK);                              // a focused sample would take Enter
     });
     ASSERT_EQ(DLOG_TablLine(f.data()), 1);
     EXPECT_EQ(results, (std::vector<int>{c.first_result, c.second_result}));
     LineFlags expected = Lines();
     for (std::size_t i = 0; i < 16; ++i) expected[i] = c.value;
-    if (c.value) expected = Lines({{0, 1}, {3, -1}, {12, 2}, {1, 5}, {2, 5}, {4, 5}, {5, 5}, {6, 5}, {7, 5},
-                                   {8, 5}, {9, 5}, {10, 5}, {11, 5}, {13, 5}, {14, 5}, {15, 5}});
+    if (c.value)
+      expected = Lines({{0, 1},
+                        {3, -1},
+                        {12, 2},
+                        {1, 5},
+                        {2, 5},
+                        {4, 5},
+                        {5, 5},
+                        {6, 5},
+                        {7, 5},
+                        {8, 5},
+                        {9, 5},
+                        {10, 5},
+                        {11, 5},
+                        {13, 5},
+                        {14, 5},
+                        {15, 5}});
     EXPECT_EQ(f, expected) << c.value;
   }
   EXPECT_EQ(RedrawUpdateAllBars(nullptr, 1), 0);  // no dialog to repaint

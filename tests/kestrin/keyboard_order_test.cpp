@@ -21,8 +21,8 @@
 namespace {
 
 namespace t = win::testing;
-using win::HWND;
 using win::ControlKind;
+using win::HWND;
 
 bool IsRadio(ControlKind k) { return k == ControlKind::Radio || k == ControlKind::AutoRadio; }
 
@@ -70,12 +70,16 @@ TEST_P(EveryDialog, TabFollowsTheTemplateAndEnterAndEscapeWorkFromEveryStop) {
         bool group_start = i == 0 || !IsRadio(controls[i - 1].kind) || c.style.group;
         std::size_t last = i;
         if (!group_start) continue;
-        while (last + 1 < controls.size() && IsRadio(controls[last + 1].kind) && !controls[last + 1].style.group) ++last;
+        while (last + 1 < controls.size() && IsRadio(controls[last + 1].kind) && !controls[last + 1].style.group)
+          ++last;
         int stop = 0;
         for (std::size_t k = i; k <= last; ++k) {
           int id = controls[k].id;
           if (!t::IsVisible(dlg, id) || !t::IsEnabled(dlg, id)) continue;
-          if (t::IsChecked(dlg, id)) { stop = id; break; }
+          if (t::IsChecked(dlg, id)) {
+            stop = id;
+            break;
+          }
           if (!stop) stop = id;
         }
         if (stop) expected_ids.push_back(stop);

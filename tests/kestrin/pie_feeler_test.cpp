@@ -65,10 +65,8 @@ TEST_F(KestrinTest, PieFeelerShowsThePercentagesAndTheFlagAndWritesBackOnOkOnly)
     int result, flag_after;
   };
   const Case cases[] = {
-      {{10, 20, 30, 1}, false, true, 1, 1},
-      {{10, 20, 30, 0}, true, true, 1, 1},
-      {{10, 20, 30, 1}, true, true, 1, 0},
-      {{10, 20, 30, 7}, false, true, 1, 1},  // any non-zero flag checks the box
+      {{10, 20, 30, 1}, false, true, 1, 1}, {{10, 20, 30, 0}, true, true, 1, 1},
+      {{10, 20, 30, 1}, true, true, 1, 0},  {{10, 20, 30, 7}, false, true, 1, 1},  // any non-zero flag checks the box
       {{10, 20, 30, 0}, true, false, 0, 0},
   };
   for (const Case& c : cases) {
@@ -78,7 +76,9 @@ TEST_F(KestrinTest, PieFeelerShowsThePercentagesAndTheFlagAndWritesBackOnOkOnly)
     int result = WithFeeler(v, c.ok, [&](win::HWND dlg, const Geometry&) {
       for (int id : {3028, 3029, 3030}) texts[id] = t::Text(dlg, id);
       checked = t::IsChecked(dlg, 8001);
-      if (c.click_flag) { EXPECT_TRUE(t::Click(dlg, 8001)); }
+      if (c.click_flag) {
+        EXPECT_TRUE(t::Click(dlg, 8001));
+      }
     });
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(texts, (std::map<int, std::string>{{3028, "30%"}, {3029, "20%"}, {3030, "10%"}}));
@@ -108,8 +108,12 @@ TEST_F(KestrinTest, PieFeelerDrawsThePieTheSliceAndTheHandles) {
       EXPECT_EQ(at(r.width() - 3, 3), kGrey) << "the background";
       for (const win::POINT& h : {g.a, g.b, g.c}) EXPECT_EQ(at(h.x, h.y), kBlack) << h.x << "," << h.y;
       // Handle A from the centre (p1 0) to the edge at 45 degrees (p1 100).
-      if (c.p1 == 0) { EXPECT_TRUE(g.a == (win::POINT{g.cx, g.cy})); }
-      if (c.p1 == 100) { EXPECT_TRUE(g.a == (win::POINT{g.cx + g.k, g.cy - g.k})); }
+      if (c.p1 == 0) {
+        EXPECT_TRUE(g.a == (win::POINT{g.cx, g.cy}));
+      }
+      if (c.p1 == 100) {
+        EXPECT_TRUE(g.a == (win::POINT{g.cx + g.k, g.cy - g.k}));
+      }
       // The percentages' statics on the light-grey brush.
       win::RECT s = t::ControlRect(dlg, 3028);
       EXPECT_EQ(image.at(s.right - 2, s.top + 1), kGrey);
@@ -122,19 +126,22 @@ enum Which { A, B, C, Nowhere };
 struct Drag {
   const char* what;
   Which handle;
-  std::vector<win::POINT> moves;  // offsets from the press
+  std::vector<win::POINT> moves;     // offsets from the press
   std::map<int, std::string> texts;  // after the drag
-  Values after;                 // returned on OK
-  Which pressed_after = Nowhere;  // a handle found where the dragged one should be
-  win::POINT found_at{};        // offset from the press
+  Values after;                      // returned on OK
+  Which pressed_after = Nowhere;     // a handle found where the dragged one should be
+  win::POINT found_at{};             // offset from the press
 };
 
 TEST_F(KestrinTest, PieFeelerHandlesMoveWithinTheirBounds) {
   // p 50/50/90 on the template's drawing: A (102, 75), B (133, 44), C (268, 44);
   // cx 79, k 46: B at most at 165, C at most 150 right of B, A within 79..125.
   const Drag drags[] = {
-      {"C right, then past 150, then back", C, {{10, 0}, {20, 0}, {30, 0}, {20, 0}},
-       {{3028, "90%"}, {3029, "50%"}, {3030, "50%"}}, {50, 50, 90, 1}},
+      {"C right, then past 150, then back",
+       C,
+       {{10, 0}, {20, 0}, {30, 0}, {20, 0}},
+       {{3028, "90%"}, {3029, "50%"}, {3030, "50%"}},
+       {50, 50, 90, 1}},
       {"C right and stopped", C, {{10, 0}, {20, 0}}, {{3028, "96%"}}, {50, 50, 96, 1}},
       {"C vertically only", C, {{0, 30}, {0, -30}}, {{3028, "90%"}}, {50, 50, 90, 1}},
       {"C to B", C, {{-135, 0}, {-136, 0}}, {{3028, "0%"}}, {50, 50, 0, 1}},
@@ -146,7 +153,10 @@ TEST_F(KestrinTest, PieFeelerHandlesMoveWithinTheirBounds) {
       {"A right", A, {{20, 0}}, {{3030, "93%"}}, {93, 50, 90, 1}, A, {20, -20}},
       {"A left of the centre refused", A, {{-30, 0}}, {{3030, "50%"}}, {50, 50, 90, 1}},
       {"A to the centre", A, {{-23, 0}}, {{3030, "0%"}}, {0, 50, 90, 1}},
-      {"a press beside the handles", Nowhere, {{20, 0}}, {{3028, "90%"}, {3029, "50%"}, {3030, "50%"}},
+      {"a press beside the handles",
+       Nowhere,
+       {{20, 0}},
+       {{3028, "90%"}, {3029, "50%"}, {3030, "50%"}},
        {50, 50, 90, 1}},
   };
   for (const Drag& d : drags) {
@@ -182,7 +192,9 @@ TEST_F(KestrinTest, PieFeelerHandlesMoveWithinTheirBounds) {
     EXPECT_EQ(v.p1, d.after.p1);
     EXPECT_EQ(v.p2, d.after.p2);
     EXPECT_EQ(v.p3, d.after.p3);
-    if (d.pressed_after != Nowhere) { EXPECT_EQ(found, "moved"); }
+    if (d.pressed_after != Nowhere) {
+      EXPECT_EQ(found, "moved");
+    }
   }
 }
 

@@ -85,13 +85,10 @@ char label1[] = "Valor:", label2[] = "Outro:", value1[40] = "1", value2[40] = "2
 
 INSTANTIATE_TEST_SUITE_P(
     Prompts, UnderWindowManager,
-    ::testing::Combine(::testing::Values(PromptCase{"Get1Value", [] { return DLOG_Get1Value(label1, value1); }},
-                                         PromptCase{"Get2Values",
-                                                    [] { return DLOG_Get2Values(label1, label2, value1, value2); }}),
-                       ::testing::Values(OwnerCase{"PlacedByTheWindowManager", false},
-                                         OwnerCase{"MovedByTheUser", true})),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-    });
+    ::testing::Combine(
+        ::testing::Values(PromptCase{"Get1Value", [] { return DLOG_Get1Value(label1, value1); }},
+                          PromptCase{"Get2Values", [] { return DLOG_Get2Values(label1, label2, value1, value2); }}),
+        ::testing::Values(OwnerCase{"PlacedByTheWindowManager", false}, OwnerCase{"MovedByTheUser", true})),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name; });
 
 }  // namespace

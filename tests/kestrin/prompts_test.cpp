@@ -41,7 +41,7 @@ TEST_F(KestrinTest, WhichHiloShowsTheChoiceAndTheAllowedSeries) {
   };
   const Case cases[] = {
       {0, 1, 1, 0, true, 1, 0, {true, false, false, false}},
-      {3, 1, 0, 0, true, 1, 3, {false, false, false, true}},   // checked but hidden, still the answer
+      {3, 1, 0, 0, true, 1, 3, {false, false, false, true}},  // checked but hidden, still the answer
       {3, 1, 0, 8002, true, 1, 1, {false, false, false, true}},
       {2, 0, 0, 8001, true, 1, 0, {false, false, true, false}},
       {1, 1, 1, 8004, false, 0, 1, {false, true, false, false}},

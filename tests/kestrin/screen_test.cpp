@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -286,11 +286,13 @@ TEST_F(OnScreen, FieldsShownAndHiddenByRadiosOnTheScreen) {
     std::vector<Click> clicks;
   };
   std::array<short, 8> histogram{0, 1, 0, 0, 0, 4, 0, 0};  // mode 1, 5 intervals
-  std::array<short, 5> division{1, 5, 6, 7, 1};              // rows and columns per part
+  std::array<short, 5> division{1, 5, 6, 7, 1};            // rows and columns per part
   const std::vector<Case> cases = {
-      {"DLOG_HistIntv", [&] { return DLOG_HistIntv(histogram.data()); },
+      {"DLOG_HistIntv",
+       [&] { return DLOG_HistIntv(histogram.data()); },
        {{8002, 8003, false}, {8001, 8003, true}, {8002, 8004, false}}},
-      {"DLOG_TablDiv", [&] { return DLOG_TablDiv(division.data()); },
+      {"DLOG_TablDiv",
+       [&] { return DLOG_TablDiv(division.data()); },
        {{8001, 8011, false}, {8003, 8013, true}, {8002, 8012, true}, {8001, 8041, false}}},
   };
   for (const Case& c : cases) {
@@ -407,21 +409,20 @@ TEST_P(OwnerDrawnOnScreen, ShowsInTheScreensPixels) {
   EXPECT_EQ(user.left_open(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Owner, OwnerDrawnOnScreen,
-    ::testing::Values(OwnerDrawnCase{"TableLineSamples",
-                                     [] {
-                                       Flags flags{};
-                                       return DLOG_TablLine(flags.data());
-                                     },
-                                     SampleEdgesFault},
-                      OwnerDrawnCase{"PieFeeler",
-                                     [] {
-                                       short p1 = 50, p2 = 50, p3 = 50;
-                                       int flag = 0;
-                                       return DLOG_PieFeeler(&p1, &p2, &p3, &flag);
-                                     },
-                                     SlantedFeelerFault}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Owner, OwnerDrawnOnScreen,
+                         ::testing::Values(OwnerDrawnCase{"TableLineSamples",
+                                                          [] {
+                                                            Flags flags{};
+                                                            return DLOG_TablLine(flags.data());
+                                                          },
+                                                          SampleEdgesFault},
+                                           OwnerDrawnCase{"PieFeeler",
+                                                          [] {
+                                                            short p1 = 50, p2 = 50, p3 = 50;
+                                                            int flag = 0;
+                                                            return DLOG_PieFeeler(&p1, &p2, &p3, &flag);
+                                                          },
+                                                          SlantedFeelerFault}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -64,29 +64,35 @@ TEST(TemplateLayout, CheckFindsEachFault) {
   };
   const Case cases[] = {
       {"Clean", R"(checkbox 1 "&One" 5 5 60 10
-                   checkbox 2 "&Two" 5 20 60 10)", 0, ""},
+                   checkbox 2 "&Two" 5 20 60 10)",
+       0, ""},
       {"Overlap", R"(checkbox 1 "&One" 5 5 60 10
-                     checkbox 2 "&Two" 5 10 60 10)", 1, "2 \"Two\" over 1 \"One\""},
+                     checkbox 2 "&Two" 5 10 60 10)",
+       1, "2 \"Two\" over 1 \"One\""},
       {"Outside", R"(button 1 "&Go" 80 70 40 14)", 1, "outside the dialog"},
       {"TextCut", R"(checkbox 1 "A rather long caption" 5 5 30 10)", 1, "text needs"},
       {"StaticTooLow", R"(static 1 "One two three four five six seven eight nine ten" 5 5 60 8)", 1, "text needs"},
       {"KeyTwice", R"(checkbox 1 "&Fast" 5 5 60 10
-                      checkbox 2 "&Fine" 5 20 60 10)", 1, "access key 'f'"},
+                      checkbox 2 "&Fine" 5 20 60 10)",
+       1, "access key 'f'"},
       {"FrameHoldsControls", R"(groupbox 9 "Group" 2 2 90 40
                                 checkbox 1 "&One" 8 12 60 10
                                 static 3 "" 2 50 90 30 border
-                                checkbox 2 "&Two" 8 60 60 10)", 0, ""},
+                                checkbox 2 "&Two" 8 60 60 10)",
+       0, ""},
       {"FrameOverControlEdge", R"(groupbox 9 "Group" 2 2 60 20
-                                  checkbox 1 "&One" 8 12 80 10)", 1, "over 9"},
+                                  checkbox 1 "&One" 8 12 80 10)",
+       1, "over 9"},
       {"Alternates", R"(static 8011 "Per column:" 5 5 60 8
-                        static 8012 "Per row:" 5 5 60 8)", 0, ""},
+                        static 8012 "Per row:" 5 5 60 8)",
+       0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // The alternates case borrows the name of a template that has them.
     std::string name = std::string(c.name) == "Alternates" ? "DLOG_Legend" : c.name;
-    std::string script = "dialog \"" + name + "\" {\n caption \"T\"\n font \"MS Sans Serif\" 8\n size 100 80\n" +
-                         c.controls + "\n}\n";
+    std::string script =
+        "dialog \"" + name + "\" {\n caption \"T\"\n font \"MS Sans Serif\" 8\n size 100 80\n" + c.controls + "\n}\n";
     std::string error;
     auto module = win::ResourceModule::Parse(script, &error);
     ASSERT_NE(module, nullptr) << error;

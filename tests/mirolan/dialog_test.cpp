@@ -310,7 +310,9 @@ INSTANTIATE_TEST_SUITE_P(
 // folders named in other letters than on the disk.
 TEST_F(NewChartTest, AGalleryMadeOnWindowsShowsItsCategoriesAndTemplates) {
   std::filesystem::remove(gallery_ + "/Gallery.txt");
-  mirolantest::WriteBytes(gallery_ + "/GALLERY.TXT", "bars,Gr\xe1""ficos de barras\r\npIES,Pizzas\r\n");
+  mirolantest::WriteBytes(gallery_ + "/GALLERY.TXT",
+                          "bars,Gr\xe1"
+                          "ficos de barras\r\npIES,Pizzas\r\n");
   short result = Prompt([&](HWND d) {
     ASSERT_EQ(win::testing::Count(d, mirolan::kCategoryList), 2);
     EXPECT_EQ(win::testing::ItemText(d, mirolan::kCategoryList, 0), "Gráficos de barras");

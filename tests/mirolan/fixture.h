@@ -14,11 +14,11 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
-#include <thread>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/vantrel/chartfile.h"
 

@@ -153,14 +153,19 @@ INSTANTIATE_TEST_SUITE_P(
         IndexCase{"empty index", "", {}, {}},
         // Written on Windows: each line that is not UTF-8 is read as Windows-1252.
         IndexCase{"Windows-1252",
-                  "Barras,Gr\xe1""ficos de barras\r\nLinhas,Linhas e \xe1reas\r\n",
+                  "Barras,Gr\xe1"
+                  "ficos de barras\r\nLinhas,Linhas e \xe1reas\r\n",
                   {"Gráficos de barras", "Linhas e áreas"},
                   {"Barras", "Linhas"}},
         IndexCase{"UTF-8 and Windows-1252 lines",
                   "Barras,Gráficos de barras\nLinhas,Linhas e \xe1reas \x96 \x93novas\x94\n",
                   {"Gráficos de barras", "Linhas e áreas – “novas”"},
                   {"Barras", "Linhas"}},
-        IndexCase{"Windows-1252 folder", "Gr\xe1""ficos,Todos\n", {"Todos"}, {"Gráficos"}},
+        IndexCase{"Windows-1252 folder",
+                  "Gr\xe1"
+                  "ficos,Todos\n",
+                  {"Todos"},
+                  {"Gráficos"}},
         IndexCase{"long UTF-8 line cut at 255 letters",
                   [] {
                     std::string line = "A,";
@@ -184,14 +189,27 @@ INSTANTIATE_TEST_SUITE_P(
         IndexCase{"index in capitals", "Barras,Barras\n", {"Barras"}, {"Barras"}, "GALLERY.TXT", {"Barras"}},
         IndexCase{"index in small letters", "Barras,Barras\n", {"Barras"}, {"Barras"}, "gallery.txt", {"Barras"}},
         IndexCase{"the exact index first", "B,Exact\n", {"Exact"}, {"B"}, "Gallery.txt", {}, "GALLERY.TXT"},
-        IndexCase{"else the first in name order", "A,Capitals\n", {"Capitals"}, {"A"}, "GALLERY.TXT", {},
-                  "gallery.txt"},
-        IndexCase{"folder in other letters", "barras,Gráficos de barras\n", {"Gráficos de barras"}, {"Barras"},
-                  "Gallery.txt", {"Barras"}},
-        IndexCase{"accented folder in capitals", "Gr\xe1""ficos,Todos\n", {"Todos"}, {"GRÁFICOS"}, "Gallery.txt",
+        IndexCase{
+            "else the first in name order", "A,Capitals\n", {"Capitals"}, {"A"}, "GALLERY.TXT", {}, "gallery.txt"},
+        IndexCase{"folder in other letters",
+                  "barras,Gráficos de barras\n",
+                  {"Gráficos de barras"},
+                  {"Barras"},
+                  "Gallery.txt",
+                  {"Barras"}},
+        IndexCase{"accented folder in capitals",
+                  "Gr\xe1"
+                  "ficos,Todos\n",
+                  {"Todos"},
+                  {"GRÁFICOS"},
+                  "Gallery.txt",
                   {"GRÁFICOS"}},
         IndexCase{"the exact folder first", "barras,B\n", {"B"}, {"barras"}, "Gallery.txt", {"Barras", "barras"}},
-        IndexCase{"else the first folder in name order", "BARRAS,B\n", {"B"}, {"Barras"}, "Gallery.txt",
+        IndexCase{"else the first folder in name order",
+                  "BARRAS,B\n",
+                  {"B"},
+                  {"Barras"},
+                  "Gallery.txt",
                   {"barras", "Barras"}},
         IndexCase{"no such folder in any letters", "Pizza,P\n", {"P"}, {"Pizza"}, "Gallery.txt", {"Barras"}}),
     [](const auto& info) { return TestName(info.param.label); });
@@ -292,10 +310,8 @@ void WriteCharts(const std::string& folder, const std::vector<ChartEntry>& chart
   std::filesystem::create_directories(folder);
   unsigned colour = 0x101010;
   for (const ChartEntry& c : charts) {
-    if (c.loadable)
-      mirolantest::WriteChart(folder + "/" + c.name, "About " + c.name, colour);
-    else
-      mirolantest::WriteBytes(folder + "/" + c.name, "not a chart");
+    if (c.loadable) mirolantest::WriteChart(folder + "/" + c.name, "About " + c.name, colour);
+    else mirolantest::WriteBytes(folder + "/" + c.name, "not a chart");
     colour += 0x202020;
   }
 }

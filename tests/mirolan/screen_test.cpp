@@ -14,9 +14,9 @@
 #include "mirolan/new_chart_dialog.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
+#include "platform/win/testing.h"
 #include "tests/mirolan/fixture.h"
 #include "tests/support/x_screen.h"
-#include "platform/win/testing.h"
 #include "tests/win/gui_environment.h"
 
 namespace {
@@ -114,17 +114,40 @@ TEST_F(GridOnScreen, EveryKeyAndClickMovesThePaintedFrameWithTheSelection) {
       {"End", key("End"), {2, 0}},
       {"Home", key("Home"), {0, 0}},
       {"Left at the first column", key("Left"), {0, 0}},
-      {"Right, Right", [&](HWND l) { key("Right")(l); key("Right")(l); }, {0, 2}},
-      {"Down to the short row", [&](HWND l) { key("Down")(l); key("Down")(l); }, {2, 0}},
+      {"Right, Right",
+       [&](HWND l) {
+         key("Right")(l);
+         key("Right")(l);
+       },
+       {0, 2}},
+      {"Down to the short row",
+       [&](HWND l) {
+         key("Down")(l);
+         key("Down")(l);
+       },
+       {2, 0}},
       {"Right on a row of one", key("Right"), {2, 0}},
       {"Up", key("Up"), {1, 0}},
       {"Page Down", key("Next"), {2, 0}},
       {"End on the last row", key("End"), {2, 0}},
       {"Page Up", key("Prior"), {0, 0}},
-      {"Down, then End from another row", [&](HWND l) { key("Down")(l); key("End")(l); }, {2, 0}},
+      {"Down, then End from another row",
+       [&](HWND l) {
+         key("Down")(l);
+         key("End")(l);
+       },
+       {2, 0}},
       {"click in another row and column", click({0, 2}), {0, 2}},
-      {"drag to another cell", [](HWND l) { xtest::Drag(l, CellPoint({0, 2}), CellPoint({1, 1})); }, {1, 1}},
-      {"mouse moved without a button", [](HWND l) { xtest::MoveTo(l, CellPoint({0, 0})); }, {1, 1}},
+      {"drag to another cell",
+       [](HWND l) {
+         xtest::Drag(l, CellPoint({0, 2}), CellPoint({1, 1}));
+       },
+       {1, 1}},
+      {"mouse moved without a button",
+       [](HWND l) {
+         xtest::MoveTo(l, CellPoint({0, 0}));
+       },
+       {1, 1}},
       {"shift-click keeps the column", click({0, 2}, "Shift_L"), {0, 1}},
       {"click in the same row", click({0, 0}), {0, 0}},
       {"click on the short row's empty cell", click({2, 2}), {2, 0}},
@@ -175,8 +198,8 @@ TEST_F(GridOnScreen, TabFollowsTheTemplateAndTheListShowsItsFocus) {
   user.OnDialog([&](HWND dialog) {
     ASSERT_TRUE(xtest::Activate(dialog));  // the dialog takes the keys
     ASSERT_TRUE(win::testing::HasFocus(dialog, mirolan::kCategoryList));
-    const std::vector<int> order = {mirolan::kThumbnailList, win::IDCANCEL, win::IDOK, mirolan::kHelpButton,
-                                    mirolan::kCategoryList, mirolan::kThumbnailList};
+    const std::vector<int> order = {mirolan::kThumbnailList, win::IDCANCEL,          win::IDOK,
+                                    mirolan::kHelpButton,    mirolan::kCategoryList, mirolan::kThumbnailList};
     std::vector<int> focused;
     std::vector<std::uint32_t> with_focus;
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -227,9 +250,9 @@ std::vector<std::uint32_t> Frame(const win::testing::Image& screen, HWND dialog,
 
 struct LookCase {
   const char* what;
-  int tabs;           // from the category list, where the dialog opens
-  int look;           // the one button drawn as the default
-  short result;       // after Enter (and Escape when the dialog stays)
+  int tabs;      // from the category list, where the dialog opens
+  int look;      // the one button drawn as the default
+  short result;  // after Enter (and Escape when the dialog stays)
 };
 
 class DefaultLook : public GridOnScreen, public ::testing::WithParamInterface<LookCase> {};

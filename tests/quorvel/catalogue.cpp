@@ -31,8 +31,8 @@ void SeedCatalogue(const Catalogue& c, ado::Connection& conn) {
   for (const char* row : {"1, 'Fundamental'", "2, 'Bota d''água'", "3, 'Cancelada'", "12, 'Pós-graduação'",
                           "13, 'Orçamento suspenso'", "30, 'Sem candidatos'", "40, NULL"})
     rows += std::string(rows.empty() ? "" : ", ") + "(" + row + others + ")";
-  Exec(conn, "DELETE FROM " + Table(c) + "; INSERT INTO " + Table(c) + " (" + c.key + ", " + c.text +
-                 c.other_columns + ") VALUES " + rows);
+  Exec(conn, "DELETE FROM " + Table(c) + "; INSERT INTO " + Table(c) + " (" + c.key + ", " + c.text + c.other_columns +
+                 ") VALUES " + rows);
 }
 
 namespace {
@@ -101,8 +101,8 @@ std::int32_t CatalogueTest::Insert(std::string text) {
 
 std::string CatalogueTest::TextOf(std::int32_t key) const {
   const Catalogue& c = catalogue();
-  const Variant v = Scalar(conn(), std::string("SELECT ") + c.text + " FROM " + c.table + " WHERE " + c.key +
-                                           " = " + std::to_string(key));
+  const Variant v = Scalar(
+      conn(), std::string("SELECT ") + c.text + " FROM " + c.table + " WHERE " + c.key + " = " + std::to_string(key));
   if (v.is_empty()) return "(none)";
   return v.is_null() ? "Null" : automation::CStr(v);
 }
@@ -225,11 +225,26 @@ TEST_P(CatalogueTest, SuccessLeavesDescErrAlone) {
   std::string text = "Outro";
   Variant list, code = kNull, filter = kNull;
   const std::pair<const char*, std::function<void()>> calls[] = {
-      {"insert", [&] { if (c.insert) Insert("Novo"); }},
-      {"fetch", [&] { if (c.fetch) c.fetch(conn(), desc, key, text); }},
-      {"fetch of the text", [&] { if (c.fetch_text) c.fetch_text(conn(), desc, key, text); }},
-      {"update", [&] { if (c.update) c.update(conn(), desc, user, machine, key, text); }},
-      {"delete", [&] { if (c.remove) c.remove(conn(), desc, user, machine, key); }},
+      {"insert",
+       [&] {
+         if (c.insert) Insert("Novo");
+       }},
+      {"fetch",
+       [&] {
+         if (c.fetch) c.fetch(conn(), desc, key, text);
+       }},
+      {"fetch of the text",
+       [&] {
+         if (c.fetch_text) c.fetch_text(conn(), desc, key, text);
+       }},
+      {"update",
+       [&] {
+         if (c.update) c.update(conn(), desc, user, machine, key, text);
+       }},
+      {"delete",
+       [&] {
+         if (c.remove) c.remove(conn(), desc, user, machine, key);
+       }},
       {"list", [&] { c.list(conn(), desc, list, code, filter); }},
   };
   for (const auto& [name, call] : calls) {

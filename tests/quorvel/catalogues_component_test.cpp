@@ -29,16 +29,27 @@ TEST_P(CataloguesComponentTest, OneCallOfEachClass) {
                "INSERT INTO RhsTipoContrato VALUES (4, 'Estágio', 'T', '', 'Lei', 'ESTAGIÁRIO', 'S');"
                "INSERT INTO FauTabelasAuxiliares VALUES ('RhsCorPele', 'Cor da pele')");
   const qvtest::ComponentCall calls[] = {
-      {"classTipoGrauParentesco", "IncTipoGrauParentesco",
+      {"classTipoGrauParentesco",
+       "IncTipoGrauParentesco",
        {Variant("u"), Variant("m"), Variant(), Variant("Filho"), Variant(std::int32_t{1}), Variant("S")},
        [](const std::vector<Variant>& a) { EXPECT_EQ(a[4], Variant(std::int32_t{1})); }},
-      {"classTipoContrato", "BusDescrTipoContrato", {Variant("4"), Variant()},
+      {"classTipoContrato",
+       "BusDescrTipoContrato",
+       {Variant("4"), Variant()},
        [](const std::vector<Variant>& a) { EXPECT_EQ(a[3], Variant("Estágio")); }},
-      {"classCargo", "CarCargo", {Variant(), Variant(Null), Variant(Null), Variant(Null), Variant(Null)},
+      {"classCargo",
+       "CarCargo",
+       {Variant(), Variant(Null), Variant(Null), Variant(Null), Variant(Null)},
        [](const std::vector<Variant>& a) { EXPECT_EQ(qvtest::Rows(a[2]).size(), 1u); }},
-      {"classInfTabelas", "pCarTabelasAuxiliares", {Variant()},
-       [](const std::vector<Variant>& a) { EXPECT_EQ(qvtest::Column(a[2], 0), std::vector<Variant>{Variant("RhsCorPele")}); }},
-      {"classRelatorios", "IncTabelaTemporaria", {Variant(std::int32_t{15})},
+      {"classInfTabelas",
+       "pCarTabelasAuxiliares",
+       {Variant()},
+       [](const std::vector<Variant>& a) {
+         EXPECT_EQ(qvtest::Column(a[2], 0), std::vector<Variant>{Variant("RhsCorPele")});
+       }},
+      {"classRelatorios",
+       "IncTabelaTemporaria",
+       {Variant(std::int32_t{15})},
        [](const std::vector<Variant>& a) { EXPECT_EQ(a[2], Variant(std::int32_t{15})); }},
   };
   qvtest::MakeComponentCalls(ConnRH(), calls);

@@ -43,9 +43,10 @@ class AnotacaoTest : public ::testing::Test {
     return key;
   }
   static std::string Row(std::int32_t key) {
-    return qvtest::Cell(Postgres(), "SELECT CodFuncionario || '|' || CodTipoAnotacao || '|' || DataAnotacao"
-                                     " || '|' || DescrAnotacao FROM RhsAnotacao WHERE CodRegAnotacao = " +
-                                         std::to_string(key));
+    return qvtest::Cell(Postgres(),
+                        "SELECT CodFuncionario || '|' || CodTipoAnotacao || '|' || DataAnotacao"
+                        " || '|' || DescrAnotacao FROM RhsAnotacao WHERE CodRegAnotacao = " +
+                            std::to_string(key));
   }
 
   quorvel::classAnotacao c;
@@ -111,7 +112,7 @@ TEST_F(AnotacaoTest, FetchErrors) {
   };
   const Case cases[] = {
       {77, "3021    Quorvel", -1, "old", -1},
-      {4, "94    Quorvel", 14, "old", -1},         // no person for the employee
+      {4, "94    Quorvel", 14, "old", -1},       // no person for the employee
       {5, "94    Quorvel", 12, "Ana Souza", 9},  // no such type
   };
   for (const Case& k : cases) {
@@ -143,7 +144,8 @@ TEST_F(AnotacaoTest, ListFilters) {
       {"Employee", Variant(std::int32_t{12}), kNull, kNull, "1 2 5"},
       {"EmployeeAndType", Variant("12"), Variant(std::int32_t{1}), kNull, "1"},
       {"OnlyTheLast", kNull, kNull, Variant(DateSerial(2024, 3, 4)), "1 3"},
-      {"DateWithTimeOfDay", kNull, kNull, Variant(At(DateSerial(2024, 3, 4), automation::TimeSerial(10, 30, 0))), "1 3"},
+      {"DateWithTimeOfDay", kNull, kNull, Variant(At(DateSerial(2024, 3, 4), automation::TimeSerial(10, 30, 0))),
+       "1 3"},
       {"MissingType", kNull, Variant(9.0), kNull, "5"},
       {"NoMatch", Variant(std::int32_t{77}), kNull, kNull, ""},
       {"NumericInjection", Variant("1 OR 1=1"), kNull, kNull, "", "13    Quorvel"},
@@ -173,12 +175,11 @@ TEST_F(AnotacaoTest, ListColumns) {
   EXPECT_EQ(desc, "");
   auto rows = qvtest::Rows(list);
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(rows[0], (std::vector<Variant>{Variant("CodRegAnotacao"), Variant("CodFuncionario"),
-                                           Variant("CodTipoAnotacao"), Variant("DescrTipoAnotacao"),
-                                           Variant("DataAnotacao"), Variant("DescrAnotacao")}));
-  std::sort(rows.begin() + 1, rows.end(), [](const auto& a, const auto& b) {
-    return automation::CLng(a[0]) < automation::CLng(b[0]);
-  });
+  EXPECT_EQ(rows[0],
+            (std::vector<Variant>{Variant("CodRegAnotacao"), Variant("CodFuncionario"), Variant("CodTipoAnotacao"),
+                                  Variant("DescrTipoAnotacao"), Variant("DataAnotacao"), Variant("DescrAnotacao")}));
+  std::sort(rows.begin() + 1, rows.end(),
+            [](const auto& a, const auto& b) { return automation::CLng(a[0]) < automation::CLng(b[0]); });
   EXPECT_EQ(rows[1], (std::vector<Variant>{Variant(std::int32_t{1}), Variant(std::int32_t{12}),
                                            Variant(std::int32_t{1}), Variant("Advertência"),
                                            Variant(DateSerial(2024, 3, 4)), Variant("Atraso reiterado")}));
@@ -254,8 +255,8 @@ TEST_F(AnotacaoTest, Statements) {
 TEST_F(AnotacaoTest, DispatchByName) {
   com::DispatchObject<quorvel::classAnotacao> object;
   const Variant conn = qvtest::ConnRH(true);
-  std::vector<Variant> bus{conn, Variant(""), Variant("3"), Variant(), Variant(), Variant(), Variant(), Variant(),
-                           Variant()};
+  std::vector<Variant> bus{conn,      Variant(""), Variant("3"), Variant(), Variant(),
+                           Variant(), Variant(),   Variant(),    Variant()};
   const com::CallResult r = object.Invoke("busanotacao", bus);
   ASSERT_FALSE(r.failed()) << r.error.description;
   EXPECT_EQ(bus[1], Variant(""));

@@ -12,10 +12,10 @@ namespace {
 
 using automation::Null;
 using automation::Variant;
+using quorvel::classBanco;
 using qvtest::CatalogueListTest;
 using qvtest::CatalogueTest;
 using qvtest::Postgres;
-using quorvel::classBanco;
 
 const Variant kNull(Null);
 
@@ -27,14 +27,16 @@ const qvtest::Catalogue kBanco{
     .other_columns = ", RazaoSocialBanco",
     .other_values = ", 'Banco S.A.'",
     .captions = qvtest::Texts({"NumBanco", "NomeBanco", "RazaoSocialBanco"}),
-    .list = [](auto& conn, auto& desc, auto& list, auto& code, auto& text) {
-      Variant razao = kNull;
-      classBanco().CarBanco(conn, desc, list, code, text, razao);
-    },
-    .fetch = [](auto& conn, auto& desc, auto& key, auto& text) {
-      std::string razao = "old";
-      classBanco().BusBanco(conn, desc, key, text, razao);
-    },
+    .list =
+        [](auto& conn, auto& desc, auto& list, auto& code, auto& text) {
+          Variant razao = kNull;
+          classBanco().CarBanco(conn, desc, list, code, text, razao);
+        },
+    .fetch =
+        [](auto& conn, auto& desc, auto& key, auto& text) {
+          std::string razao = "old";
+          classBanco().BusBanco(conn, desc, key, text, razao);
+        },
     .create = &com::CreateDispatch<classBanco>,
     .fetch_method = "busbanco",
     .fetch_arguments = 5,

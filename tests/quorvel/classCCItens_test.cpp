@@ -26,15 +26,18 @@ class CCItensTest : public ::testing::Test {
     qvtest::Exec(Postgres(), "INSERT INTO RhsFilial (CodFilial, NomeFil) VALUES (3, 'Centro')");
     qvtest::Exec(Postgres(),
                  "INSERT INTO RhsDadosFuncionario (CodFuncionario, CodIndividual, CodFilial) VALUES (5, 8, 3)");
-    qvtest::Exec(Postgres(), "INSERT INTO FlpCCCabecalho VALUES (120, 5, '200312', 'NOR', 1000, 900),"
-                             " (121, 5, '200401', 'FER', 0, 400), (220, 6, '200312', 'NOR', 10, 9)");
+    qvtest::Exec(Postgres(),
+                 "INSERT INTO FlpCCCabecalho VALUES (120, 5, '200312', 'NOR', 1000, 900),"
+                 " (121, 5, '200401', 'FER', 0, 400), (220, 6, '200312', 'NOR', 10, 9)");
     qvtest::Exec(Postgres(), "INSERT INTO FlpEvento VALUES (30, 'Horas extras'), (10, 'Salario')");
-    qvtest::Exec(Postgres(), "INSERT INTO FlpEventoDetalhe VALUES (1, 30, 'P', 'Hora extra 50%', 'S'),"
-                             " (2, 10, 'P', 'Salario base', 'N'), (3, 20, 'D', 'INSS', 'N')");
-    qvtest::Exec(Postgres(), "INSERT INTO FlpCCItens VALUES (1, 120, 1, 10, 'H', 150.5, NULL, NULL, NULL, NULL),"
-                             " (2, 120, 2, 0, 'V', 1000, NULL, NULL, NULL, NULL),"
-                             " (3, 121, 3, 0, 'V', 88, NULL, NULL, NULL, NULL),"
-                             " (4, 220, 1, 2, 'H', 30, NULL, NULL, NULL, NULL)");
+    qvtest::Exec(Postgres(),
+                 "INSERT INTO FlpEventoDetalhe VALUES (1, 30, 'P', 'Hora extra 50%', 'S'),"
+                 " (2, 10, 'P', 'Salario base', 'N'), (3, 20, 'D', 'INSS', 'N')");
+    qvtest::Exec(Postgres(),
+                 "INSERT INTO FlpCCItens VALUES (1, 120, 1, 10, 'H', 150.5, NULL, NULL, NULL, NULL),"
+                 " (2, 120, 2, 0, 'V', 1000, NULL, NULL, NULL, NULL),"
+                 " (3, 121, 3, 0, 'V', 88, NULL, NULL, NULL, NULL),"
+                 " (4, 220, 1, 2, 'H', 30, NULL, NULL, NULL, NULL)");
   }
   std::int32_t Insert(std::int32_t payslip, std::int32_t det, std::string unit, std::int32_t ferias = 0) {
     std::int32_t key = -1, zero = 0;
@@ -52,22 +55,26 @@ TEST_F(CCItensTest, InsertAllocatesTheNextKeyAndStoresNullForZeroCodes) {
   qvtest::Exec(Postgres(), "INSERT INTO FlpCCItens (CodItemDetalheCC) VALUES (41)");
   EXPECT_EQ(Insert(121, 1, "'", 7), 42);
   EXPECT_EQ(desc, "");
-  EXPECT_EQ(qvtest::Count(Postgres(), "FlpCCItens WHERE CodItemDetalheCC = 1 AND CodEventoDet IS NULL AND "
-                                      "CodEventoFerias IS NULL AND CodEventoAdicAbono IS NULL"),
+  EXPECT_EQ(qvtest::Count(Postgres(),
+                          "FlpCCItens WHERE CodItemDetalheCC = 1 AND CodEventoDet IS NULL AND "
+                          "CodEventoFerias IS NULL AND CodEventoAdicAbono IS NULL"),
             1);
-  EXPECT_EQ(qvtest::Cell(Postgres(), "SELECT CodEventoFerias || Unidade || CodEventoDet FROM FlpCCItens "
-                                     "WHERE CodItemDetalheCC = 42"),
+  EXPECT_EQ(qvtest::Cell(Postgres(),
+                         "SELECT CodEventoFerias || Unidade || CodEventoDet FROM FlpCCItens "
+                         "WHERE CodItemDetalheCC = 42"),
             "7'1");
 }
 
 TEST_F(CCItensTest, Statements) {
   const std::vector<qvtest::StatementCase> cases = {
-      {"IncNulls", [this] { Insert(121, 0, "H"); },
+      {"IncNulls",
+       [this] { Insert(121, 0, "H"); },
        {"SELECT MAX(CodItemDetalheCC) AS MaxCod FROM FlpCCItens",
         "INSERT INTO FlpCCItens (CodItemDetalheCC, CodContracheque, CodEventoDet, Referencia, Unidade, Valor, "
         "CodEventoFerias, CodEventoAdicFerias, CodEventoAbono, CodEventoAdicAbono) VALUES ( 1,  121,  Null, 2.5, "
         "'H',  10,  Null,  Null,  Null,  Null)"}},
-      {"IncCodes", [this] { Insert(121, 4, "V", 7); },
+      {"IncCodes",
+       [this] { Insert(121, 4, "V", 7); },
        {"SELECT MAX(CodItemDetalheCC) AS MaxCod FROM FlpCCItens",
         "INSERT INTO FlpCCItens (CodItemDetalheCC, CodContracheque, CodEventoDet, Referencia, Unidade, Valor, "
         "CodEventoFerias, CodEventoAdicFerias, CodEventoAbono, CodEventoAdicAbono) VALUES ( 1,  121,  4,  2.5, "
@@ -130,8 +137,9 @@ TEST_F(CCItensTest, UpdateWritesNullForZeroCodes) {
   std::string v = "V";
   c.AltCCItens(Postgres(), desc, user, machine, key, cc, zero, novo, v, novo, zero, zero, abono, zero);
   EXPECT_EQ(desc, "");
-  EXPECT_EQ(qvtest::Count(Postgres(), "FlpCCItens WHERE CodItemDetalheCC = 1 AND CodEventoDet = 0 AND "
-                                      "CodEventoAbono = '3' AND CodEventoFerias IS NULL AND Unidade = 'V'"),
+  EXPECT_EQ(qvtest::Count(Postgres(),
+                          "FlpCCItens WHERE CodItemDetalheCC = 1 AND CodEventoDet = 0 AND "
+                          "CodEventoAbono = '3' AND CodEventoFerias IS NULL AND Unidade = 'V'"),
             1);
 }
 
@@ -195,8 +203,9 @@ TEST_F(CCItensTest, ListFilters) {
 TEST_F(CCItensTest, ListOnSqlite) {
   auto& db = qvtest::Sqlite();
   qvtest::Exec(db, "DELETE FROM FlpCCItens");
-  qvtest::Exec(db, "INSERT INTO FlpCCItens (CodItemDetalheCC, CodContracheque, CodEventoDet) VALUES (1, 120, 1),"
-                   " (2, 121, 2), (3, 220, 1)");
+  qvtest::Exec(db,
+               "INSERT INTO FlpCCItens (CodItemDetalheCC, CodContracheque, CodEventoDet) VALUES (1, 120, 1),"
+               " (2, 121, 2), (3, 220, 1)");
   Variant list, cc("12%"), n1 = kNull, det("1"), n3 = kNull, n4 = kNull;
   c.CarCCItens(db, desc, list, cc, n1, det, n3, n4);
   EXPECT_EQ(desc, "");
@@ -206,9 +215,9 @@ TEST_F(CCItensTest, ListOnSqlite) {
 TEST_F(CCItensTest, DispatchByName) {
   com::DispatchObject<quorvel::classCCItens> object;
   const Variant conn = qvtest::ConnRH(true);
-  std::vector<Variant> inc{conn,      Variant(""),  Variant("u"), Variant("m"), Variant(), Variant("121"),
-                           Variant(0), Variant(2.5), Variant("H"), Variant(0.0), Variant(0), Variant(0),
-                           Variant(0), Variant(0)};
+  std::vector<Variant> inc{conn,           Variant(""), Variant("u"), Variant("m"), Variant(),
+                           Variant("121"), Variant(0),  Variant(2.5), Variant("H"), Variant(0.0),
+                           Variant(0),     Variant(0),  Variant(0),   Variant(0)};
   com::CallResult r = object.Invoke("inccCITENS", inc);
   ASSERT_FALSE(r.failed()) << r.error.description;
   EXPECT_EQ(inc[1], Variant(""));

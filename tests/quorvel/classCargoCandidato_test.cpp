@@ -36,8 +36,10 @@ class CargoCandidatoTest : public ::testing::Test {
     return key;
   }
   std::string Row(std::int32_t key) {
-    const Variant v = qvtest::Scalar(Postgres(), "SELECT CodCandidato || '|' || CodCargo FROM RhsCargoCandidato "
-                                                 "WHERE CodRegCargoCandidato = " + std::to_string(key));
+    const Variant v = qvtest::Scalar(Postgres(),
+                                     "SELECT CodCandidato || '|' || CodCargo FROM RhsCargoCandidato "
+                                     "WHERE CodRegCargoCandidato = " +
+                                         std::to_string(key));
     return v.is_empty() ? "(none)" : automation::CStr(v);
   }
 
@@ -106,8 +108,8 @@ TEST_P(CargoCandidatoListTest, Filters) {
   auto f = Args(2);
   Variant list = qvtest::kUntouchedList;
   c.CarCargoCandidato(conn(), desc, list, f[0], f[1]);
-  ExpectList(desc, list,
-             qvtest::Texts({"CodRegCargoCandidato", "CodCandidato", "CodCargo", "NomeCargo"}), qvtest::SortedKeys);
+  ExpectList(desc, list, qvtest::Texts({"CodRegCargoCandidato", "CodCandidato", "CodCargo", "NomeCargo"}),
+             qvtest::SortedKeys);
 }
 
 const qvtest::ListCase kListCases[] = {
@@ -127,8 +129,8 @@ TEST_F(CargoCandidatoTest, ListNamesThePosition) {
   c.CarCargoCandidato(Postgres(), desc, list, a, b);
   auto rows = qvtest::Rows(list);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[1], (std::vector<Variant>{Variant(std::int32_t{4}), Variant(std::int32_t{120}),
-                                           Variant(std::int32_t{9}), kN}));
+  EXPECT_EQ(rows[1],
+            (std::vector<Variant>{Variant(std::int32_t{4}), Variant(std::int32_t{120}), Variant(std::int32_t{9}), kN}));
   a = Variant(std::int32_t{12});
   c.CarCargoCandidato(Postgres(), desc, list, a, b);
   rows = qvtest::Rows(list);
@@ -138,7 +140,8 @@ TEST_F(CargoCandidatoTest, ListNamesThePosition) {
 
 TEST_F(CargoCandidatoTest, Statements) {
   const std::vector<qvtest::StatementCase> cases = {
-      {"Inc", [this] { Insert(7, 3); },
+      {"Inc",
+       [this] { Insert(7, 3); },
        {"SELECT MAX(CodRegCargoCandidato) AS MaxCod FROM RhsCargoCandidato",
         "INSERT INTO RhsCargoCandidato (CodRegCargoCandidato, CodCandidato, CodCargo) VALUES ( 5,  7,  3) "}},
       {"Alt",

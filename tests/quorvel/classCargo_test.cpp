@@ -11,8 +11,8 @@ namespace {
 
 using automation::Null;
 using automation::Variant;
-using qvtest::Postgres;
 using qvtest::Keys;
+using qvtest::Postgres;
 
 const Variant kNull(Null);
 
@@ -33,9 +33,7 @@ class CargoTest : public ::testing::Test {
     c.IncCargo(Postgres(), desc, user, machine, key, nome, cbo, piso);
     return key;
   }
-  std::string Cell(std::string_view sql) {
-    return qvtest::Cell(Postgres(), sql);
-  }
+  std::string Cell(std::string_view sql) { return qvtest::Cell(Postgres(), sql); }
 
   quorvel::classCargo c;
   std::string desc, user = "ana", machine = "estacao1";
@@ -124,7 +122,7 @@ TEST_F(CargoTest, FetchStopsAtTheFirstNull) {
   const Case cases[] = {
       {77, "3021    Quorvel", "old", "old", "old", -1},
       {10, "94    Quorvel", "Auxiliar de Escritório", "411005", "old", -1},  // code missing from RhsCBO
-      {12, "94    Quorvel", "Estagiário", "old", "old", -1},                // no code at all
+      {12, "94    Quorvel", "Estagiário", "old", "old", -1},                 // no code at all
       {20, "94    Quorvel", "Sem piso", "252105", "Administrador", -1},
   };
   for (const Case& k : cases) {
@@ -207,8 +205,8 @@ TEST_F(CargoTest, ListKeepsNulls) {
   EXPECT_EQ(desc, "");
   const auto rows = qvtest::Rows(list);
   ASSERT_EQ(rows.size(), 6u);
-  EXPECT_EQ(rows[1], (std::vector<Variant>{Variant(std::int32_t{1}), Variant("Analista de Sistemas"),
-                                           Variant("317110"), Variant("Programador de sistemas"), Variant(4200.5)}));
+  EXPECT_EQ(rows[1], (std::vector<Variant>{Variant(std::int32_t{1}), Variant("Analista de Sistemas"), Variant("317110"),
+                                           Variant("Programador de sistemas"), Variant(4200.5)}));
   EXPECT_TRUE(rows[2][3].is_null()) << "a code missing from RhsCBO";
   EXPECT_TRUE(rows[4][2].is_null());
   EXPECT_TRUE(rows[4][4].is_null());
@@ -300,8 +298,8 @@ TEST_F(CargoDispatchTest, FetchGivesEveryColumnInItsType) {
 }
 
 TEST_F(CargoDispatchTest, InsertTakesTheFloorWithDecimalComma) {
-  std::vector<Variant> inc{conn, Variant(""), Variant("u"), Variant("m"), Variant(), Variant("Novo"),
-                           Variant("317110"), Variant("1.518,75")};
+  std::vector<Variant> inc{conn,      Variant(""),     Variant("u"),      Variant("m"),
+                           Variant(), Variant("Novo"), Variant("317110"), Variant("1.518,75")};
   const com::CallResult r = object.Invoke("IncCargo", inc);
   ASSERT_FALSE(r.failed()) << r.error.description;
   EXPECT_EQ(inc[4], Variant(std::int32_t{13}));

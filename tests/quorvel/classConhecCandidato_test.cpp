@@ -39,10 +39,11 @@ class ConhecCandidatoTest : public ::testing::Test {
     return key;
   }
   std::string Row(std::int32_t key) {
-    const Variant v = qvtest::Scalar(Postgres(), "SELECT CodCandidato || '|' || CodConhec || '|' || "
-                                                 "NivelConhecCandidato || '|' || DescrConhecCandidato "
-                                                 "FROM RhsConhecCandidato WHERE CodRegConhecCandidato = " +
-                                                     std::to_string(key));
+    const Variant v = qvtest::Scalar(Postgres(),
+                                     "SELECT CodCandidato || '|' || CodConhec || '|' || "
+                                     "NivelConhecCandidato || '|' || DescrConhecCandidato "
+                                     "FROM RhsConhecCandidato WHERE CodRegConhecCandidato = " +
+                                         std::to_string(key));
     return v.is_empty() ? "(none)" : automation::CStr(v);
   }
 
@@ -68,8 +69,9 @@ TEST_F(ConhecCandidatoTest, InsertSendsNothingWhenTheNextKeyOverflows) {
 }
 
 TEST_F(ConhecCandidatoTest, Fetch) {
-  qvtest::Exec(Postgres(), "INSERT INTO RhsConhecCandidato VALUES (6, 7, '1', 300, 'Demais'),"
-                           " (7, 7, '2', 4, Null)");
+  qvtest::Exec(Postgres(),
+               "INSERT INTO RhsConhecCandidato VALUES (6, 7, '1', 300, 'Demais'),"
+               " (7, 7, '2', 4, Null)");
   struct Case {
     std::int32_t key;
     const char* desc;
@@ -186,7 +188,8 @@ TEST_F(ConhecCandidatoTest, Statements) {
   std::string sqlite_where = where;
   for (std::size_t at; (at = sqlite_where.find("UPPER")) != std::string::npos;) sqlite_where.erase(at, 5);
   const std::vector<qvtest::StatementCase> cases = {
-      {"Inc", [this] { Insert(7, "O'Brien", 3, "a'b"); },
+      {"Inc",
+       [this] { Insert(7, "O'Brien", 3, "a'b"); },
        {"SELECT MAX(CodRegConhecCandidato) AS MaxCod FROM RhsConhecCandidato",
         "INSERT INTO RhsConhecCandidato (CodRegConhecCandidato, CodCandidato, CodConhec, NivelConhecCandidato, "
         "DescrConhecCandidato) VALUES ( 6,  7, 'O''Brien',  3, 'a''b') "}},
@@ -222,8 +225,8 @@ TEST_F(ConhecCandidatoTest, Statements) {
 TEST_F(ConhecCandidatoTest, DispatchByName) {
   com::DispatchObject<quorvel::classConhecCandidato> object;
   const Variant conn = qvtest::ConnRH(true);
-  std::vector<Variant> inc{conn,          Variant(""),    Variant("u"),  Variant("m"),
-                           Variant(),     Variant("9"),   Variant("12"), Variant("4"), Variant("Roteadores")};
+  std::vector<Variant> inc{conn,         Variant(""),   Variant("u"), Variant("m"),         Variant(),
+                           Variant("9"), Variant("12"), Variant("4"), Variant("Roteadores")};
   const com::CallResult r = object.Invoke("IncConhecCandidato", inc);
   ASSERT_FALSE(r.failed()) << r.error.description;
   EXPECT_EQ(inc[1], Variant(""));

@@ -34,9 +34,9 @@ class ConhecPerfilTest : public ::testing::Test {
   }
   static std::string Stored(std::int32_t key) {
     return qvtest::Cell(Postgres(),
-                          "SELECT CodRegPerfilCargo || '|' || CodConhec || '|' || NivelConhecPerfil "
-                          "FROM RhsConhecPerfilCargo WHERE CodRegConhecPerfil = " +
-                              std::to_string(key));
+                        "SELECT CodRegPerfilCargo || '|' || CodConhec || '|' || NivelConhecPerfil "
+                        "FROM RhsConhecPerfilCargo WHERE CodRegConhecPerfil = " +
+                            std::to_string(key));
   }
 
   quorvel::classConhecPerfilCargo c;
@@ -144,8 +144,8 @@ TEST_P(ConhecPerfilDatabaseTest, ListRowsCarryTheTree) {
   for (std::size_t r = 1; r < rows.size(); ++r) {
     if (rows[r][0] == Variant(std::int32_t{3})) {
       EXPECT_EQ(rows[r], (std::vector<Variant>{Variant(std::int32_t{3}), Variant(std::int32_t{30}), Variant("8"),
-                                               Variant("Planilhas"), Variant(".1.8."),
-                                               Variant("Informática/Planilhas"), Variant(std::int16_t{2})}));
+                                               Variant("Planilhas"), Variant(".1.8."), Variant("Informática/Planilhas"),
+                                               Variant(std::int16_t{2})}));
     }
   }
   cod = Variant("77");

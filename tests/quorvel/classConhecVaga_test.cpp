@@ -35,9 +35,10 @@ class ConhecVagaTest : public ::testing::Test {
     return key;
   }
   std::string Row(std::int32_t key) {
-    const Variant v = qvtest::Scalar(Postgres(), "SELECT CodVaga || '|' || CodConhec || '|' || NivelConhecVaga "
-                                                 "FROM RhsConhecVaga WHERE CodRegConhecVaga = " +
-                                                     std::to_string(key));
+    const Variant v = qvtest::Scalar(Postgres(),
+                                     "SELECT CodVaga || '|' || CodConhec || '|' || NivelConhecVaga "
+                                     "FROM RhsConhecVaga WHERE CodRegConhecVaga = " +
+                                         std::to_string(key));
     return v.is_empty() ? "(none)" : automation::CStr(v);
   }
 
@@ -82,8 +83,7 @@ TEST_F(ConhecVagaTest, Fetch) {
     desc.clear();
     c.BusConhecVaga(Postgres(), desc, key, vaga, code, descr, level);
     EXPECT_EQ(desc, k.desc) << k.key;
-    EXPECT_EQ(std::to_string(key) + "|" + std::to_string(vaga) + "|" + code + "|" + descr + "|" +
-                  std::to_string(level),
+    EXPECT_EQ(std::to_string(key) + "|" + std::to_string(vaga) + "|" + code + "|" + descr + "|" + std::to_string(level),
               k.outputs);
   }
 }
@@ -149,15 +149,16 @@ TEST_F(ConhecVagaTest, ListBringsTheNodeAlong) {
   c.CarConhecVaga(Postgres(), desc, list, a, b, d);
   rows = qvtest::Rows(list);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[1], (std::vector<Variant>{Variant(std::int32_t{3}), Variant(std::int32_t{17}), Variant("2"),
-                                           Variant("Inglês"), Variant(".2."), Variant("> Inglês >"),
-                                           Variant(std::int16_t{3})}));
+  EXPECT_EQ(rows[1],
+            (std::vector<Variant>{Variant(std::int32_t{3}), Variant(std::int32_t{17}), Variant("2"), Variant("Inglês"),
+                                  Variant(".2."), Variant("> Inglês >"), Variant(std::int16_t{3})}));
   EXPECT_EQ(desc, "");
 }
 
 TEST_F(ConhecVagaTest, Statements) {
   const std::vector<qvtest::StatementCase> cases = {
-      {"Inc", [this] { Insert(7, "O'Brien", 3); },
+      {"Inc",
+       [this] { Insert(7, "O'Brien", 3); },
        {"SELECT MAX(CodRegConhecVaga) AS MaxCod FROM RhsConhecVaga",
         "INSERT INTO RhsConhecVaga (CodRegConhecVaga, CodVaga, CodConhec, NivelConhecVaga) VALUES ( 6,  7, "
         "'O''Brien',  3) "}},
@@ -198,8 +199,8 @@ TEST_F(ConhecVagaTest, Statements) {
 TEST_F(ConhecVagaTest, DispatchByName) {
   com::DispatchObject<quorvel::classConhecVaga> object;
   const Variant conn = qvtest::ConnRH(true);
-  std::vector<Variant> inc{conn, Variant(""), Variant("u"), Variant("m"), Variant(), Variant("9"), Variant("12"),
-                           Variant("4")};
+  std::vector<Variant> inc{conn,      Variant(""),  Variant("u"),  Variant("m"),
+                           Variant(), Variant("9"), Variant("12"), Variant("4")};
   const com::CallResult r = object.Invoke("IncConhecVaga", inc);
   ASSERT_FALSE(r.failed()) << r.error.description;
   EXPECT_EQ(inc[1], Variant(""));

@@ -69,10 +69,10 @@ TEST_F(ConhecimentoTest, InsertComputesCodeAndPaths) {
       {"", "A", "1", ".1.", "> A >"},
       {"1", "B", "2", ".1.2.", "> A > B >"},
       {"2", "C", "3", ".1.2.3.", "> A > B > C >"},
-      {"99", "Órfão", "4", ".4.", "> Órfão >"},   // a parent that names no node: a root
+      {"99", "Órfão", "4", ".4.", "> Órfão >"},  // a parent that names no node: a root
       {"1", "O'Brien", "5", ".1.5.", "> A > O'Brien >"},
       {"x' OR '1'='1", "D", "6", ".6.", "> D >"},
-      {"%", "E", "7", ".1.7.", "> A > E >"},       // the parent code is the whole pattern: the first match
+      {"%", "E", "7", ".1.7.", "> A > E >"},  // the parent code is the whole pattern: the first match
   };
   for (const Case& k : cases) {
     const Node n = Insert(k.parent, k.descr);
@@ -88,8 +88,9 @@ TEST_F(ConhecimentoTest, InsertComputesCodeAndPaths) {
 }
 
 TEST_F(ConhecimentoTest, NextCodeIsNumericallyGreatest) {
-  qvtest::Exec(Postgres(), "INSERT INTO RhsConhecimento VALUES ('9', '', 'N', '.9.', '> N >'),"
-                           " ('41', '', 'Q', '.41.', '> Q >')");
+  qvtest::Exec(Postgres(),
+               "INSERT INTO RhsConhecimento VALUES ('9', '', 'N', '.9.', '> N >'),"
+               " ('41', '', 'Q', '.41.', '> Q >')");
   EXPECT_EQ(Insert("", "R").code, "42");
   EXPECT_EQ(Insert("", "S").code, "43");
   EXPECT_EQ(desc, "");
@@ -127,16 +128,17 @@ TEST_F(ConhecimentoTest, RenameRewritesTheSubtree) {
        ".1.=> A > | .1.2.=> A > B > | .1.2.3.=> A > B > C > | .4.=> B >"},
   };
   for (const Case& k : cases) {
-    qvtest::Exec(Postgres(), "DELETE FROM RhsConhecimento;"
-                             "INSERT INTO RhsConhecimento VALUES ('1', '', 'A', '.1.', '> A >'),"
-                             " ('2', '1', 'B', '.1.2.', '> A > B >'), ('3', '2', 'C', '.1.2.3.', '> A > B > C >'),"
-                             " ('4', '', 'B', '.4.', '> B >')");
+    qvtest::Exec(Postgres(),
+                 "DELETE FROM RhsConhecimento;"
+                 "INSERT INTO RhsConhecimento VALUES ('1', '', 'A', '.1.', '> A >'),"
+                 " ('2', '1', 'B', '.1.2.', '> A > B >'), ('3', '2', 'C', '.1.2.3.', '> A > B > C >'),"
+                 " ('4', '', 'B', '.4.', '> B >')");
     desc.clear();
     Rename(k.code, k.now, k.before);
     EXPECT_EQ(desc.substr(0, std::string(k.desc).size()), k.desc) << k.name;
     EXPECT_EQ(Paths(), k.paths) << k.name;
-    const std::string own = automation::CStr(
-        qvtest::Scalar(Postgres(), "SELECT DescrConhec FROM RhsConhecimento WHERE CodConhec = 1"));
+    const std::string own =
+        automation::CStr(qvtest::Scalar(Postgres(), "SELECT DescrConhec FROM RhsConhecimento WHERE CodConhec = 1"));
     EXPECT_EQ(own, std::string(k.name) == "Root" || std::string(k.name) == "OldDoesNotMatch" ? "Z" : "A") << k.name;
   }
 }
@@ -152,8 +154,9 @@ TEST_F(ConhecimentoTest, RenameHandsBackTheLastPath) {
 
 TEST_F(ConhecimentoTest, RenameTouchesOnlyTheNodesOwnSegment) {
   // An ancestor and a descendant bear the node's description too.
-  qvtest::Exec(Postgres(), "INSERT INTO RhsConhecimento VALUES ('1', '', 'A', '.1.', '> A >'),"
-                           " ('2', '1', 'A', '.1.2.', '> A > A >'), ('3', '2', 'A', '.1.2.3.', '> A > A > A >')");
+  qvtest::Exec(Postgres(),
+               "INSERT INTO RhsConhecimento VALUES ('1', '', 'A', '.1.', '> A >'),"
+               " ('2', '1', 'A', '.1.2.', '> A > A >'), ('3', '2', 'A', '.1.2.3.', '> A > A > A >')");
   Rename("2", "B", "A");
   EXPECT_EQ(desc, "");
   EXPECT_EQ(Paths(), ".1.=> A > | .1.2.=> A > B > | .1.2.3.=> A > B > A >");
@@ -176,12 +179,11 @@ TEST_F(ConhecimentoTest, RenameAfterDeleteStillRewritesTheChildren) {
 TEST_F(ConhecimentoTest, RenameOfAGoneNodeRewritesItsSegmentOnly) {
   struct Case {
     const char* name;
-    const char* rows;  // VALUES of the tree, node 2 absent
+    const char* rows;   // VALUES of the tree, node 2 absent
     const char* paths;  // after renaming node 2 from A to B
   };
   const Case cases[] = {
-      {"AncestorOfTheSameDescription",
-       "('1', '', 'A', '.1.', '> A >'), ('3', '2', 'C', '.1.2.3.', '> A > A > C >')",
+      {"AncestorOfTheSameDescription", "('1', '', 'A', '.1.', '> A >'), ('3', '2', 'C', '.1.2.3.', '> A > A > C >')",
        ".1.=> A > | .1.2.3.=> A > B > C >"},
       {"DescendantOfTheSameDescription",
        "('3', '2', 'A', '.1.2.3.', '> X > A > A >'), ('4', '3', 'D', '.1.2.3.4.', '> X > A > A > D >')",
@@ -226,12 +228,12 @@ TEST_F(ConhecimentoTest, FailedPathLookupSendsNoInsert) {
 
 TEST_F(ConhecimentoTest, FailedRenameRollsBackEverything) {
   // The third row's Null path fails the rename after the node and the first path were written.
-  qvtest::Exec(Postgres(), "INSERT INTO RhsConhecimento VALUES ('1', '', 'A', '.1.', '> A >'),"
-                           " ('2', '1', 'B', '.1.2.', '> A > B >'), ('3', '1', 'C', '.1.3.', NULL)");
+  qvtest::Exec(Postgres(),
+               "INSERT INTO RhsConhecimento VALUES ('1', '', 'A', '.1.', '> A >'),"
+               " ('2', '1', 'B', '.1.2.', '> A > B >'), ('3', '1', 'C', '.1.3.', NULL)");
   Rename("1", "Z", "A");
   EXPECT_EQ(desc, "94    Quorvel");
-  EXPECT_EQ(qvtest::Count(Postgres(), "RhsConhecimento WHERE DescrConhec = 'A' AND DescrCompletaConhec = '> A >'"),
-            1);
+  EXPECT_EQ(qvtest::Count(Postgres(), "RhsConhecimento WHERE DescrConhec = 'A' AND DescrCompletaConhec = '> A >'"), 1);
   EXPECT_EQ(qvtest::Count(Postgres(), "RhsConhecimento WHERE DescrCompletaConhec LIKE '> Z%'"), 0);
   // The connection is out of the transaction: a new one begins.
   Postgres().BeginTrans();
@@ -250,8 +252,9 @@ TEST_F(ConhecimentoTest, RenameInsideTheCallersTransactionLeavesItAlone) {
 }
 
 TEST_F(ConhecimentoTest, FetchTakesTheCodeAsOneValue) {
-  qvtest::Exec(Postgres(), "INSERT INTO RhsConhecimento VALUES ('1', '', 'A', '.1.', '> A >'),"
-                           " ('2', '1', NULL, '.1.2.', '> A > B >')");
+  qvtest::Exec(Postgres(),
+               "INSERT INTO RhsConhecimento VALUES ('1', '', 'A', '.1.', '> A >'),"
+               " ('2', '1', NULL, '.1.2.', '> A > B >')");
   struct Case {
     const char* code;
     const char* desc;
@@ -273,8 +276,9 @@ TEST_F(ConhecimentoTest, FetchTakesTheCodeAsOneValue) {
 }
 
 TEST_F(ConhecimentoTest, DeleteTakesTheCodeAsOneValue) {
-  qvtest::Exec(Postgres(), "INSERT INTO RhsConhecimento VALUES ('1', '', 'A', '.1.', '> A >'),"
-                           " ('2', '1', NULL, '.1.2.', '> A > B >')");
+  qvtest::Exec(Postgres(),
+               "INSERT INTO RhsConhecimento VALUES ('1', '', 'A', '.1.', '> A >'),"
+               " ('2', '1', NULL, '.1.2.', '> A > B >')");
   std::string code = "1";
   c.ExcConhecimento(Postgres(), desc, user, machine, code);
   code = "x' OR '1'='1";
@@ -312,7 +316,8 @@ INSTANTIATE_TEST_SUITE_P(All, ConhecimentoListTest, qvtest::OnBothDatabases(kLis
 
 TEST_F(ConhecimentoTest, Statements) {
   const std::vector<qvtest::StatementCase> cases = {
-      {"Inc", [this] { Insert("O'Brien", "A"); },
+      {"Inc",
+       [this] { Insert("O'Brien", "A"); },
        {"SELECT MAX(CodConhec) AS MaxCod FROM RhsConhecimento",
         "SELECT CodCompletoConhec FROM RhsConhecimento WHERE CodConhec LIKE 'O''Brien'",
         "SELECT DescrCompletaConhec FROM RhsConhecimento WHERE CodConhec LIKE 'O''Brien'",
@@ -324,7 +329,8 @@ TEST_F(ConhecimentoTest, Statements) {
          Rename("1", "Z", "A");
        },
        {"UPDATE RhsConhecimento SET DescrConhec = 'Z' WHERE CodConhec = '1'",
-        "SELECT CodConhec, DescrCompletaConhec, CodCompletoConhec FROM RhsConhecimento WHERE CodCompletoConhec LIKE '%.1.%'",
+        "SELECT CodConhec, DescrCompletaConhec, CodCompletoConhec FROM RhsConhecimento WHERE CodCompletoConhec LIKE "
+        "'%.1.%'",
         "UPDATE RhsConhecimento SET DescrCompletaConhec = '> Z >' WHERE CodConhec = '1'"}},
       {"Exc",
        [this] {
@@ -359,8 +365,9 @@ TEST_F(ConhecimentoTest, Statements) {
 TEST_F(ConhecimentoTest, DispatchByName) {
   com::DispatchObject<quorvel::classConhecimento> object;
   const Variant conn = qvtest::ConnRH(true);
-  std::vector<Variant> inc{conn, Variant(""), Variant("u"), Variant("m"), Variant(), Variant(""),
-                           Variant("Informática"), Variant(), Variant()};
+  std::vector<Variant> inc{conn,      Variant(""), Variant("u"),           Variant("m"),
+                           Variant(), Variant(""), Variant("Informática"), Variant(),
+                           Variant()};
   com::CallResult r = object.Invoke("incconhecimento", inc);
   ASSERT_FALSE(r.failed()) << r.error.description;
   EXPECT_EQ(inc[1], Variant(""));

@@ -13,10 +13,10 @@ namespace {
 
 using automation::Null;
 using automation::Variant;
+using quorvel::classConselho;
 using qvtest::CatalogueListTest;
 using qvtest::CatalogueTest;
 using qvtest::Postgres;
-using quorvel::classConselho;
 
 const Variant kNull(Null);
 
@@ -28,25 +28,28 @@ const qvtest::Catalogue kConselho{
     .other_columns = ", SiglaConselho",
     .other_values = ", 'CR'",
     .captions = qvtest::Texts({"CodConselho", "SiglaConselho", "NomeConselho"}),
-    .list = [](auto& conn, auto& desc, auto& list, auto& code, auto& text) {
-      Variant sigla = kNull;
-      classConselho().CarConselho(conn, desc, list, code, sigla, text);
-    },
-    .fetch = [](auto& conn, auto& desc, auto& key, auto& text) {
-      std::string sigla = "old";
-      classConselho().BusConselho(conn, desc, key, sigla, text);
-    },
-    .insert = [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
-      std::string sigla = "CR";
-      classConselho().IncConselho(conn, desc, user, machine, key, sigla, text);
-    },
-    .update = [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
-      std::string sigla = "CR";
-      classConselho().AltConselho(conn, desc, user, machine, key, sigla, text);
-    },
-    .remove = [](auto& conn, auto& desc, auto& user, auto& machine, auto& key) {
-      classConselho().ExcConselho(conn, desc, user, machine, key);
-    },
+    .list =
+        [](auto& conn, auto& desc, auto& list, auto& code, auto& text) {
+          Variant sigla = kNull;
+          classConselho().CarConselho(conn, desc, list, code, sigla, text);
+        },
+    .fetch =
+        [](auto& conn, auto& desc, auto& key, auto& text) {
+          std::string sigla = "old";
+          classConselho().BusConselho(conn, desc, key, sigla, text);
+        },
+    .insert =
+        [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
+          std::string sigla = "CR";
+          classConselho().IncConselho(conn, desc, user, machine, key, sigla, text);
+        },
+    .update =
+        [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
+          std::string sigla = "CR";
+          classConselho().AltConselho(conn, desc, user, machine, key, sigla, text);
+        },
+    .remove = [](auto& conn, auto& desc, auto& user, auto& machine,
+                 auto& key) { classConselho().ExcConselho(conn, desc, user, machine, key); },
     .create = &com::CreateDispatch<classConselho>,
     .fetch_method = "BusConselho",
     .fetch_arguments = 5,
@@ -54,8 +57,7 @@ const qvtest::Catalogue kConselho{
 };
 
 INSTANTIATE_TEST_SUITE_P(Conselho, CatalogueTest, qvtest::CatalogueCases(kConselho), qvtest::CatalogueName);
-INSTANTIATE_TEST_SUITE_P(Conselho, CatalogueListTest, qvtest::CatalogueListCases(kConselho),
-                         qvtest::CatalogueListName);
+INSTANTIATE_TEST_SUITE_P(Conselho, CatalogueListTest, qvtest::CatalogueListCases(kConselho), qvtest::CatalogueListName);
 
 class ConselhoTest : public ::testing::Test {
  protected:

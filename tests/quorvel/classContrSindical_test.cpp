@@ -31,8 +31,8 @@ class ContrSindicalTest : public ::testing::Test {
                  " (1, 5, 2023, 120.5, 'Sindicato dos Comerciários'),"
                  " (2, 5, 2024, 130, 'Sindicato dos Comerciários'),"
                  " (3, 6, 2024, 98.75, 'Bancários de São Paulo'),"
-                 " (10, 7, 2024, 50, 'Outro'),"      // the employee's person is missing
-                 " (11, 8, 2022, 10, 'Sem'),"        // the employee is missing
+                 " (10, 7, 2024, 50, 'Outro'),"  // the employee's person is missing
+                 " (11, 8, 2022, 10, 'Sem'),"    // the employee is missing
                  " (12, 6, 2021, NULL, NULL)");
   }
   std::string Row(std::int32_t key) {

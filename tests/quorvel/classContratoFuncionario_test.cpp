@@ -38,11 +38,11 @@ struct Contract {
   template <class Method>
   void Call(Method method, quorvel::classContratoFuncionario& c, ado::Connection& conn, std::string& desc) {
     std::string user = "ana", machine = "estacao1";
-    (c.*method)(conn, desc, user, machine, pkCodRegContratoFuncionario, pkCodFuncionario, pkCodTipoContrato,
-                pkCodCargo, pnDataEmissaoContr, pnDuracaoContr, pnDataValidadeContr, pnDataEncerramContr,
-                pnMotivoContrato, pnPeriodoPagamentoContr, pkCodTipoSalario, pnValorSalarioContr,
-                pnIndicePericulosidadeContr, pnIndiceInsalubridadeContr, pnHorasDiarias, pnHorasSemanais,
-                pnHorarioTrabalho, pnHorasExtrasNaoExcedentes, pnAcrescimoNaoExcedentes, pnEmitido);
+    (c.*method)(conn, desc, user, machine, pkCodRegContratoFuncionario, pkCodFuncionario, pkCodTipoContrato, pkCodCargo,
+                pnDataEmissaoContr, pnDuracaoContr, pnDataValidadeContr, pnDataEncerramContr, pnMotivoContrato,
+                pnPeriodoPagamentoContr, pkCodTipoSalario, pnValorSalarioContr, pnIndicePericulosidadeContr,
+                pnIndiceInsalubridadeContr, pnHorasDiarias, pnHorasSemanais, pnHorarioTrabalho,
+                pnHorasExtrasNaoExcedentes, pnAcrescimoNaoExcedentes, pnEmitido);
   }
   void Inc(quorvel::classContratoFuncionario& c, ado::Connection& conn, std::string& desc) {
     Call(&quorvel::classContratoFuncionario::IncContratoFuncionario, c, conn, desc);
@@ -81,9 +81,7 @@ class ContratoTest : public ::testing::Test {
         " (11, 30, 1, 4, '2006/01/01', 30, '2006/01/31', NULL, 'Temporário', 'M', 1, 900, 0, 0, 6, 30, '',"
         " NULL, NULL, 'N')");
   }
-  std::string Cell(std::string_view sql) {
-    return qvtest::Cell(Postgres(), sql);
-  }
+  std::string Cell(std::string_view sql) { return qvtest::Cell(Postgres(), sql); }
 
   quorvel::classContratoFuncionario c;
   std::string desc, user = "ana", machine = "estacao1";
@@ -185,8 +183,9 @@ TEST_F(ContratoTest, InsertOnAnEmptyTableTakesKeyOne) {
 }
 
 TEST_F(ContratoTest, InsertSendsNothingWhenTheNextKeyOverflows) {
-  qvtest::Exec(Postgres(), "DELETE FROM RhsContratoFuncionario;"
-                           "INSERT INTO RhsContratoFuncionario (CodRegContratoFuncionario) VALUES (2147483647)");
+  qvtest::Exec(Postgres(),
+               "DELETE FROM RhsContratoFuncionario;"
+               "INSERT INTO RhsContratoFuncionario (CodRegContratoFuncionario) VALUES (2147483647)");
   Contract k;
   qvtest::Trace trace;
   k.Inc(c, Postgres(), desc);
@@ -237,9 +236,9 @@ TEST_F(ContratoTest, IssuedFlagOfItsRowAlone) {
   std::string emitido = "S";
   qvtest::Trace trace;
   c.AltEmissaoContratoFuncionario(Postgres(), desc, user, machine, key, emitido);
-  EXPECT_EQ(trace.statements(),
-            std::vector<std::string>{
-                "UPDATE RhsContratoFuncionario SET Emitido = 'S' WHERE CodRegContratoFuncionario = 2"});
+  EXPECT_EQ(
+      trace.statements(),
+      std::vector<std::string>{"UPDATE RhsContratoFuncionario SET Emitido = 'S' WHERE CodRegContratoFuncionario = 2"});
   c.AltEmissaoContratoFuncionario(Postgres(), desc, user, machine, missing, emitido);
   EXPECT_EQ(desc, "");
   EXPECT_EQ(Cell("SELECT Emitido || MotivoContrato FROM RhsContratoFuncionario WHERE CodRegContratoFuncionario = 2"),
@@ -338,8 +337,8 @@ TEST_P(ContratoListTest, Filters) {
   Seed(conn());
   auto f = Args(16);
   Variant list = qvtest::kUntouchedList;
-  c.CarContratoFuncionario(conn(), desc, list, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10],
-                           f[11], f[12], f[13], f[14], f[15]);
+  c.CarContratoFuncionario(conn(), desc, list, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11],
+                           f[12], f[13], f[14], f[15]);
   ExpectList(desc, list, {});
 }
 
@@ -376,8 +375,8 @@ TEST_F(ContratoTest, ListStatement) {
   f[14] = Variant(0.5);
   Variant list;
   qvtest::Trace trace;
-  c.CarContratoFuncionario(Postgres(), desc, list, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9],
-                           f[10], f[11], f[12], f[13], f[14], f[15]);
+  c.CarContratoFuncionario(Postgres(), desc, list, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10],
+                           f[11], f[12], f[13], f[14], f[15]);
   ASSERT_EQ(desc, "");
   EXPECT_EQ(trace.statements(),
             std::vector<std::string>{
@@ -392,8 +391,8 @@ TEST_F(ContratoTest, ListStatement) {
 TEST_F(ContratoTest, ListColumns) {
   std::vector<Variant> f(16, kNull);
   Variant list;
-  c.CarContratoFuncionario(Postgres(), desc, list, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9],
-                           f[10], f[11], f[12], f[13], f[14], f[15]);
+  c.CarContratoFuncionario(Postgres(), desc, list, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10],
+                           f[11], f[12], f[13], f[14], f[15]);
   const auto rows = qvtest::Rows(list);
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[0], (std::vector<Variant>{Variant("CodRegContratoFuncionario"), Variant("NomeFil"),
@@ -415,9 +414,10 @@ TEST_F(ContratoTest, SqliteStoresTheSinglesAsNumbers) {
   k.pnAcrescimoNaoExcedentes = Variant("0,75");
   k.Alt(c, conn, desc);
   EXPECT_EQ(desc, "");
-  EXPECT_EQ(qvtest::Scalar(conn, "SELECT typeof(HorasDiarias) || ' ' || HorasDiarias || ' ' || HorasSemanais || ' '"
-                                 " || typeof(AcrescimoNaoExcedentes) || ' ' || AcrescimoNaoExcedentes || ' ' || "
-                                 "ValorSalarioContr FROM RhsContratoFuncionario WHERE CodRegContratoFuncionario = 12"),
+  EXPECT_EQ(qvtest::Scalar(conn,
+                           "SELECT typeof(HorasDiarias) || ' ' || HorasDiarias || ' ' || HorasSemanais || ' '"
+                           " || typeof(AcrescimoNaoExcedentes) || ' ' || AcrescimoNaoExcedentes || ' ' || "
+                           "ValorSalarioContr FROM RhsContratoFuncionario WHERE CodRegContratoFuncionario = 12"),
             Variant("real 8.5 36.5 real 0.75 2750.25"));
 }
 

@@ -48,7 +48,8 @@ class CursosTest : public ::testing::Test {
     const Variant v = qvtest::Scalar(Postgres(),
                                      "SELECT CodIndividual || '|' || NomeCurso || '|' || Entidade || '|' || "
                                      "AnoPeriodo || '|' || Duracao || '|' || Diploma FROM RhsCursos "
-                                     "WHERE CodRegCurso = " + std::to_string(key));
+                                     "WHERE CodRegCurso = " +
+                                         std::to_string(key));
     return v.is_empty() ? "(none)" : automation::CStr(v);
   }
 
@@ -93,9 +94,9 @@ TEST_F(CursosTest, Fetch) {
     desc.clear();
     c.BusCurso(Postgres(), desc, key, person, n, a, b, p, d, g);
     EXPECT_EQ(desc, k.desc) << k.key;
-    EXPECT_EQ(std::to_string(key) + "|" + std::to_string(person) + "|" + n + "|" + a + "|" + b + "|" + p + "|" + d +
-                  "|" + g,
-              k.outputs);
+    EXPECT_EQ(
+        std::to_string(key) + "|" + std::to_string(person) + "|" + n + "|" + a + "|" + b + "|" + p + "|" + d + "|" + g,
+        k.outputs);
   }
 }
 
@@ -186,7 +187,10 @@ TEST_F(CursosTest, ListKeepsACourseWhosePersonIsMissing) {
 
 TEST_F(CursosTest, Statements) {
   const std::vector<qvtest::StatementCase> cases = {
-      {"Inc", [this] { Insert({-1, 3, "O'Brien", "b", "c", "d", "e"}); },
+      {"Inc",
+       [this] {
+         Insert({-1, 3, "O'Brien", "b", "c", "d", "e"});
+       },
        {"SELECT MAX(CodRegCurso) AS MaxCod FROM RhsCursos",
         "INSERT INTO RhsCursos (CodRegCurso, CodIndividual, NomeCurso, Entidade, AnoPeriodo, Duracao, Diploma) "
         "VALUES ( 1,  3, 'O''Brien', 'b', 'c', 'd', 'e') "}},
@@ -233,8 +237,8 @@ TEST_F(CursosTest, DispatchByName) {
   Seed(Postgres());
   com::DispatchObject<quorvel::classCursos> object;
   const Variant conn = qvtest::ConnRH(true);
-  std::vector<Variant> bus{conn,      Variant(""), Variant("3"), Variant(), Variant(), Variant(),
-                           Variant(), Variant(),   Variant(),    Variant()};
+  std::vector<Variant> bus{conn,      Variant(""), Variant("3"), Variant(), Variant(),
+                           Variant(), Variant(),   Variant(),    Variant(), Variant()};
   const com::CallResult r = object.Invoke("buscurso", bus);
   ASSERT_FALSE(r.failed()) << r.error.description;
   EXPECT_EQ(bus[3], Variant(std::int32_t{2}));

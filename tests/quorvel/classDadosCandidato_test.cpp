@@ -65,22 +65,24 @@ class DadosCandidatoTest : public ::testing::Test {
     qvtest::Exec(conn, sql);
   }
   std::string Row(std::int32_t key) {
-    const Variant v = qvtest::Scalar(
-        Postgres(), "SELECT CodIndividual || '|' || EncaminhadoPor || '|' || NomeParentes || '|' || "
-                    "DescrOutrosTiposTrab || '|' || SalarioPretendido || '|' || MeioTransporte || '|' || "
-                    "OutrosContatos || '|' || DataUltimaAtualizacao || '|' || Situacao "
-                    "FROM RhsDadosCandidato WHERE CodCandidato = " + std::to_string(key));
+    const Variant v =
+        qvtest::Scalar(Postgres(),
+                       "SELECT CodIndividual || '|' || EncaminhadoPor || '|' || NomeParentes || '|' || "
+                       "DescrOutrosTiposTrab || '|' || SalarioPretendido || '|' || MeioTransporte || '|' || "
+                       "OutrosContatos || '|' || DataUltimaAtualizacao || '|' || Situacao "
+                       "FROM RhsDadosCandidato WHERE CodCandidato = " +
+                           std::to_string(key));
     return v.is_empty() ? "(none)" : automation::CStr(v);
   }
   void Inc(std::int32_t& key, std::int32_t person, Fields f) {
     c.IncCandidato(Postgres(), desc, user, machine, person, key, f.encaminhado, f.parentes, f.nome_parentes,
-                   f.datilografia, f.outros, f.descr_outros, f.outros_conhec, f.horas, f.viagens, f.salario,
-                   f.turno, f.outras_funcoes, f.meio, f.contatos, f.atualizacao, f.situacao);
+                   f.datilografia, f.outros, f.descr_outros, f.outros_conhec, f.horas, f.viagens, f.salario, f.turno,
+                   f.outras_funcoes, f.meio, f.contatos, f.atualizacao, f.situacao);
   }
   void Alt(std::int32_t key, std::int32_t person, Fields f) {
     c.AltCandidato(Postgres(), desc, user, machine, person, key, f.encaminhado, f.parentes, f.nome_parentes,
-                   f.datilografia, f.outros, f.descr_outros, f.outros_conhec, f.horas, f.viagens, f.salario,
-                   f.turno, f.outras_funcoes, f.meio, f.contatos, f.atualizacao, f.situacao);
+                   f.datilografia, f.outros, f.descr_outros, f.outros_conhec, f.horas, f.viagens, f.salario, f.turno,
+                   f.outras_funcoes, f.meio, f.contatos, f.atualizacao, f.situacao);
   }
 
   quorvel::classDadosCandidato c;
@@ -158,7 +160,7 @@ TEST_F(DadosCandidatoTest, Fetch) {
   const Case cases[] = {
       {1, "", "1|Ana Souza|1|Pedro|1200.25|B|A"},
       {77, "3021    Quorvel", "-1|old|77|old|-1|old|old"},
-      {4, "94    Quorvel", "99|old|4|old|-1|old|old"},  // the person is missing
+      {4, "94    Quorvel", "99|old|4|old|-1|old|old"},       // the person is missing
       {4, "94    Quorvel", "3|Joana Reis|4|old|-1|old|old",  // no birth date
        "UPDATE RhsDadosCandidato SET CodIndividual = 3 WHERE CodCandidato = 4"},
   };
@@ -210,8 +212,13 @@ const qvtest::ListCase kListCases[] = {
     {"Situation", Filters::At({{6, Variant("I")}}), "3"},
     {"EmptySituation", Filters::At({{6, Variant("")}}), ""},
     {"All",
-     Filters::At({{0, Variant("3")}, {1, Variant("JOANA%")}, {2, Variant("S")}, {3, Variant("N")}, {4, Variant("N")},
-                  {5, Variant("N")}, {6, Variant("I")}}),
+     Filters::At({{0, Variant("3")},
+                  {1, Variant("JOANA%")},
+                  {2, Variant("S")},
+                  {3, Variant("N")},
+                  {4, Variant("N")},
+                  {5, Variant("N")},
+                  {6, Variant("I")}}),
      "3"},
     {"QuoteInSituation", Filters::At({{6, Variant("x' OR '1'='1")}}), ""},
     {"QuoteInName", Filters::At({{1, Variant("O'Brien")}}), ""},
@@ -225,8 +232,7 @@ TEST_F(DadosCandidatoTest, ListRows) {
   c.CarCandidato(Postgres(), desc, list, person, a, b, d, e, g, n);
   auto rows = qvtest::Rows(list);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[1], (std::vector<Variant>{Variant(std::int32_t{4}), kN, kN, Variant("N"), Variant("S"),
-                                           Variant("A")}))
+  EXPECT_EQ(rows[1], (std::vector<Variant>{Variant(std::int32_t{4}), kN, kN, Variant("N"), Variant("S"), Variant("A")}))
       << "a missing person";
   person = Variant(std::int32_t{50});
   c.CarCandidato(Postgres(), desc, list, person, a, b, d, e, g, n);
@@ -247,10 +253,10 @@ TEST_P(DadosCandidatoDatabaseTest, SituationTakesTodaysDate) {
   EXPECT_EQ(trace.statements(),
             (std::vector<std::string>{"UPDATE RhsDadosCandidato SET Situacao = 'O''C', DataUltimaAtualizacao = "
                                       "'2024/03/03' WHERE RhsDadosCandidato.CodCandidato = 1"}));
-  EXPECT_EQ(qvtest::Scalar(conn(), "SELECT Situacao FROM RhsDadosCandidato WHERE CodCandidato = 1"),
-            Variant("O'C"));
-  EXPECT_EQ(automation::CDate(qvtest::Scalar(conn(), "SELECT DataUltimaAtualizacao FROM RhsDadosCandidato "
-                                                    "WHERE CodCandidato = 1")),
+  EXPECT_EQ(qvtest::Scalar(conn(), "SELECT Situacao FROM RhsDadosCandidato WHERE CodCandidato = 1"), Variant("O'C"));
+  EXPECT_EQ(automation::CDate(qvtest::Scalar(conn(),
+                                             "SELECT DataUltimaAtualizacao FROM RhsDadosCandidato "
+                                             "WHERE CodCandidato = 1")),
             DateSerial(2024, 3, 3));
 }
 
@@ -267,7 +273,8 @@ TEST_F(DadosCandidatoTest, Statements) {
         "DispViagens, SalarioPretendido, TurnoPreferencial, OutrasFuncoes, MeioTransporte, OutrosContatos, "
         "DataUltimaAtualizacao, Situacao) VALUES ( 7,  6, 'Pedro', 'S', '', 'S', 'N', 'Vendas', '', 'S', 'N',  "
         "1500.5, 'Manhã', '', 'Ônibus', '', '2024/01/10', 'A') "}},
-      {"Alt", [this] { Alt(4, 7, {}); },
+      {"Alt",
+       [this] { Alt(4, 7, {}); },
        {"UPDATE RhsDadosCandidato SET CodIndividual = 7, EncaminhadoPor = 'Pedro', ParentesEmpresa = 'S', "
         "NomeParentes = '', Datilografia = 'S', OutrosTiposTrab = 'N', DescrOutrosTiposTrab = 'Vendas', "
         "OutrosConhecimentos = '', DispHorasExtras = 'S', DispViagens = 'N', SalarioPretendido = '1500.5', "
@@ -280,8 +287,8 @@ TEST_F(DadosCandidatoTest, Statements) {
          Date d1, d2;
          Variant v[5];
          double salario = 0;
-         c.BusCandidato(Postgres(), desc, person, s[0], d1, key, s[1], s[2], v[0], s[3], s[4], v[1], v[2],
-                        s[5], s[6], salario, s[7], v[3], s[8], v[4], d2, s[9]);
+         c.BusCandidato(Postgres(), desc, person, s[0], d1, key, s[1], s[2], v[0], s[3], s[4], v[1], v[2], s[5], s[6],
+                        salario, s[7], v[3], s[8], v[4], d2, s[9]);
        },
        {std::string("SELECT RhsDadosPessoais.Nome, RhsDadosPessoais.DataNasc, RhsDadosCandidato.* ") + kJoin +
         "WHERE RhsDadosCandidato.CodCandidato = 2"}},

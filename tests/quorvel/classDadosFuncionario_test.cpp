@@ -57,16 +57,16 @@ struct Employee {
   template <class Method>
   void Call(Method method, quorvel::classDadosFuncionario& c, ado::Connection& conn, std::string& desc) {
     std::string user = "ana", machine = "estacao1";
-    (c.*method)(conn, desc, user, machine, pkCodIndividual, pkCodFuncionario, pkCodFilial, pkCodVaga,
-                pkCodTipoContrato, pnNrMatricula, pnDataAdmissao, pnDataPrimAdmissao, pkCodTipoAdmissao,
-                pnMotivoContratacao, pkCodCargo, pkCodCA, pkNumBancoPagto, pnAgenciaPagto, pnContaPagto,
-                pnDataOpFGTS, pnOptante, pkNumBancoFGTS, pnNrContaFGTS, pnSalarioContratual, pkCodTipoSalario,
-                pnPeriodoPagamento, pnNrDepIR, pnIndicePericulosidade, pnIndiceInsalubridade, pnHorasDiarias,
-                pnHorasSemanais, pnHorasMensais, pnHorarioTrabalho, pnHorasExtrasNaoExcedentes,
-                pnAcrescimoNaoExcedentes, pnContrSindical, pkCodSindicato, pnValeRefeicao, pnValeTransporte,
-                pnConvMedico, pnConvFarmacia, pnPercentualSAT, pnAlvara, pnMaoDeObra, pkCodTipoVinculo,
-                pnNrDepSalFamilia, pnDataExameMedico, pnDataFerias, pnFichaRegistro, pnDataDesligamento,
-                pkCodMotivoDeslig, pnNomeResponsavel, pnDataUltimaAtualizacao, pnGratificacao);
+    (c.*method)(conn, desc, user, machine, pkCodIndividual, pkCodFuncionario, pkCodFilial, pkCodVaga, pkCodTipoContrato,
+                pnNrMatricula, pnDataAdmissao, pnDataPrimAdmissao, pkCodTipoAdmissao, pnMotivoContratacao, pkCodCargo,
+                pkCodCA, pkNumBancoPagto, pnAgenciaPagto, pnContaPagto, pnDataOpFGTS, pnOptante, pkNumBancoFGTS,
+                pnNrContaFGTS, pnSalarioContratual, pkCodTipoSalario, pnPeriodoPagamento, pnNrDepIR,
+                pnIndicePericulosidade, pnIndiceInsalubridade, pnHorasDiarias, pnHorasSemanais, pnHorasMensais,
+                pnHorarioTrabalho, pnHorasExtrasNaoExcedentes, pnAcrescimoNaoExcedentes, pnContrSindical,
+                pkCodSindicato, pnValeRefeicao, pnValeTransporte, pnConvMedico, pnConvFarmacia, pnPercentualSAT,
+                pnAlvara, pnMaoDeObra, pkCodTipoVinculo, pnNrDepSalFamilia, pnDataExameMedico, pnDataFerias,
+                pnFichaRegistro, pnDataDesligamento, pkCodMotivoDeslig, pnNomeResponsavel, pnDataUltimaAtualizacao,
+                pnGratificacao);
   }
   void Inc(quorvel::classDadosFuncionario& c, ado::Connection& conn, std::string& desc) {
     Call(&quorvel::classDadosFuncionario::IncDadosFuncionario, c, conn, desc);
@@ -119,9 +119,7 @@ class DadosFuncionarioTest : public ::testing::Test {
     e.Inc(c, conn, desc);
     ASSERT_EQ(desc, "");
   }
-  std::string Cell(std::string_view sql, ado::Connection& conn = Postgres()) {
-    return qvtest::Cell(conn, sql);
-  }
+  std::string Cell(std::string_view sql, ado::Connection& conn = Postgres()) { return qvtest::Cell(conn, sql); }
 
   quorvel::classDadosFuncionario c;
   std::string desc, user = "ana", machine = "estacao1";
@@ -160,17 +158,29 @@ TEST_F(DadosFuncionarioTest, InsertStoresEveryKindOfValue) {
     const char* value;
   };
   const Case cases[] = {
-      {"NumBancoPagto", "001"},          {"NumBancoFGTS", "Null"},        {"NrContaFGTS", ""},
-      {"NrMatricula", "1001"},           {"CodCA", "7"},                  {"DataOpFGTS", "01/03/2005"},
-      {"HorasExtrasNaoExcedentes", "Null"}, {"AcrescimoNaoExcedentes", "0,5"}, {"CodSindicato", "Null"},
-      {"DataExameMedico", "Null"},       {"FichaRegistro", "Null"},       {"DataDesligamento", "Null"},
-      {"CodMotivoDeslig", "Null"},       {"IndiceInsalubridade", "0,25"}, {"HorasDiarias", "8,5"},
-      {"SalarioContratual", "2500,5"},   {"MotivoContratacao", "3"},      {"DataFerias", "01/03/2005"},
-      {"CodTipoVinculo", "10"},          {"Gratificacao", "0"},
+      {"NumBancoPagto", "001"},
+      {"NumBancoFGTS", "Null"},
+      {"NrContaFGTS", ""},
+      {"NrMatricula", "1001"},
+      {"CodCA", "7"},
+      {"DataOpFGTS", "01/03/2005"},
+      {"HorasExtrasNaoExcedentes", "Null"},
+      {"AcrescimoNaoExcedentes", "0,5"},
+      {"CodSindicato", "Null"},
+      {"DataExameMedico", "Null"},
+      {"FichaRegistro", "Null"},
+      {"DataDesligamento", "Null"},
+      {"CodMotivoDeslig", "Null"},
+      {"IndiceInsalubridade", "0,25"},
+      {"HorasDiarias", "8,5"},
+      {"SalarioContratual", "2500,5"},
+      {"MotivoContratacao", "3"},
+      {"DataFerias", "01/03/2005"},
+      {"CodTipoVinculo", "10"},
+      {"Gratificacao", "0"},
   };
   for (const Case& k : cases) {
-    EXPECT_EQ(Cell("SELECT " + std::string(k.column) + " FROM RhsDadosFuncionario WHERE CodFuncionario = 1"),
-              k.value)
+    EXPECT_EQ(Cell("SELECT " + std::string(k.column) + " FROM RhsDadosFuncionario WHERE CodFuncionario = 1"), k.value)
         << k.column;
   }
 }
@@ -430,9 +440,9 @@ TEST_F(DadosFuncionarioTest, ListColumns) {
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0], (std::vector<Variant>{Variant("CodFuncionario"), Variant("Nome"), Variant("DataAdmissao"),
                                            Variant("DataDesligamento"), Variant("CodIndividual")}));
-  EXPECT_EQ(rows[1], (std::vector<Variant>{Variant(std::int32_t{2}), Variant("Maria O'Brien"),
-                                           Variant(DateSerial(2003, 7, 15)), Variant(DateSerial(2006, 1, 31)),
-                                           Variant(std::int32_t{2})}));
+  EXPECT_EQ(rows[1],
+            (std::vector<Variant>{Variant(std::int32_t{2}), Variant("Maria O'Brien"), Variant(DateSerial(2003, 7, 15)),
+                                  Variant(DateSerial(2006, 1, 31)), Variant(std::int32_t{2})}));
   EXPECT_EQ(rows[2][3], Variant("  /  /    "));
   // Only people with an employment record.
   EXPECT_EQ(qvtest::Column(list, 4).size(), 3u);
@@ -539,8 +549,10 @@ class VacationBaseDateTest : public DadosFuncionarioTest {
     return Cell("SELECT DataFerias FROM RhsDadosFuncionario WHERE CodFuncionario = " + std::to_string(employee));
   }
   std::string Previous(int employee) {
-    return Cell("SELECT string_agg(coalesce(DtBaseAnterior::text, 'Null'), ' ' ORDER BY CodRegFerias) "
-                "FROM RhsFerias WHERE CodFuncionario = " + std::to_string(employee));
+    return Cell(
+        "SELECT string_agg(coalesce(DtBaseAnterior::text, 'Null'), ' ' ORDER BY CodRegFerias) "
+        "FROM RhsFerias WHERE CodFuncionario = " +
+        std::to_string(employee));
   }
 };
 
@@ -617,13 +629,12 @@ TEST_F(VacationBaseDateTest, Statements) {
   qvtest::Trace trace;
   c.pIncDataBaseFerias(Postgres(), desc, user, machine, key);
   c.pAltDataBaseFerias(Postgres(), desc, user, machine, key, none);
-  EXPECT_EQ(trace.statements(),
-            (std::vector<std::string>{
-                "SELECT DataFerias FROM RhsDadosFuncionario WHERE CodFuncionario = 1",
-                "UPDATE RhsFerias SET DtBaseAnterior = '2006/03/01' WHERE CodFuncionario = 1",
-                "SELECT DtBaseAnterior FROM RhsFerias WHERE CodFuncionario = 1",
-                "UPDATE RhsDadosFuncionario SET DataFerias = '2006/03/01' WHERE CodFuncionario = 1",
-            }));
+  EXPECT_EQ(trace.statements(), (std::vector<std::string>{
+                                    "SELECT DataFerias FROM RhsDadosFuncionario WHERE CodFuncionario = 1",
+                                    "UPDATE RhsFerias SET DtBaseAnterior = '2006/03/01' WHERE CodFuncionario = 1",
+                                    "SELECT DtBaseAnterior FROM RhsFerias WHERE CodFuncionario = 1",
+                                    "UPDATE RhsDadosFuncionario SET DataFerias = '2006/03/01' WHERE CodFuncionario = 1",
+                                }));
 }
 
 TEST_F(DadosFuncionarioTest, SqliteStoresTheSinglesAsNumbers) {
@@ -636,8 +647,9 @@ TEST_F(DadosFuncionarioTest, SqliteStoresTheSinglesAsNumbers) {
   e.pnIndiceInsalubridade = 1.5f;
   e.Alt(c, conn, desc);
   ASSERT_EQ(desc, "");
-  EXPECT_EQ(qvtest::Scalar(conn, "SELECT typeof(HorasDiarias) || ' ' || HorasDiarias || ' ' || "
-                                 "IndiceInsalubridade || ' ' || AcrescimoNaoExcedentes FROM RhsDadosFuncionario"),
+  EXPECT_EQ(qvtest::Scalar(conn,
+                           "SELECT typeof(HorasDiarias) || ' ' || HorasDiarias || ' ' || "
+                           "IndiceInsalubridade || ' ' || AcrescimoNaoExcedentes FROM RhsDadosFuncionario"),
             Variant("real 7.25 1.5 0.5"));
   EXPECT_EQ(Cell("SELECT Status FROM RhsDadosPessoais WHERE CodIndividual = 1", conn), "Funcionário");
 }

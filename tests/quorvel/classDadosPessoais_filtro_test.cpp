@@ -57,29 +57,38 @@ class FiltroTest : public ::testing::Test {
   }
 
   static void SetUpTestSuite() {
-    qvtest::Exec(Postgres(),
-                 "DELETE FROM RhsDadosPessoais; DELETE FROM RhsDadosCandidato; DELETE FROM RhsCargoCandidato;"
-                 "DELETE FROM RhsExperCandidato; DELETE FROM RhsConhecCandidato; DELETE FROM RhsConhecimento;"
-                 "INSERT INTO RhsDadosPessoais (CodIndividual, Nome, NomePai, NomeMae, DataNasc, Sexo, NrIdentidade,"
-                 " NrCPF, Status, Fumante, CodEstadoCivil, NrFilhos, CodCidade, CodGrauInstrucao) VALUES"
-                 " (1, 'Carla', 'P1', 'M1', " + BornYearsAgo(36) + ", 'f', 'RG1', 'CPF1', 'Candidato', 'N', 1, 0, 10, 5),"
-                 " (2, 'Ana', 'P2', 'M2', " + BornYearsAgo(46) + ", 'F', 'RG2', 'CPF2', 'Candidato', 'S', 2, 2, 20, 7),"
-                 " (3, 'Bruno', 'P3', 'M3', " + BornYearsAgo(56) + ", 'M', 'RG3', 'CPF3', 'Candidato', 'n', 1, 1, 10, 3),"
-                 " (4, 'Dora', 'P4', 'M4', " + BornYearsAgo(41) + ", 'F', 'RG4', 'CPF4', 'Funcionário', 'N', 1, 0, 10, 5);"
-                 "INSERT INTO RhsDadosCandidato (CodCandidato, CodIndividual, Situacao, DispHorasExtras, DispViagens,"
-                 " MeioTransporte) VALUES (11, 1, 'Ativo', 'S', 'N', 'Carro'), (12, 2, 'Ativo', 'N', 'S', 'Ônibus'),"
-                 " (13, 3, 'Inativo', 'S', 'S', 'Carro'), (19, 99, 'Ativo', 'S', 'S', 'Carro');"
-                 "INSERT INTO RhsCargoCandidato VALUES (1, 11, 100), (2, 11, 200), (3, 12, 100);"
-                 // Ana: 2 + 1 years as 100; Bruno: 1 year as 100 (ends in 2021), Carla: 2 years as 200
-                 // and 578 days (1.58 years) as 300.
-                 "INSERT INTO RhsExperCandidato (CodRegExperCandidato, CodCandidato, CodCargo, DataEntrada, DataSaida)"
-                 " VALUES (1, 12, 100, '2010-01-01', '2012-01-01'), (2, 12, 100, '2013-01-01', '2014-01-02'),"
-                 " (3, 13, 100, '2020-01-01', '2021-01-01'), (4, 11, 200, '2015-01-01', '2017-01-01'),"
-                 " (5, 11, 300, '2020-01-01', '2021-08-01');"
-                 "INSERT INTO RhsConhecimento (CodConhec, CodCompletoConhec) VALUES"
-                 " (12, '.12.'), (15, '.15.'), (16, '.15.16.'), (20, '.20.');"
-                 "INSERT INTO RhsConhecCandidato (CodRegConhecCandidato, CodCandidato, CodConhec) VALUES"
-                 " (1, 11, '12'), (2, 11, '16'), (3, 12, '12'), (4, 13, '15'), (5, 13, '20');");
+    qvtest::Exec(
+        Postgres(),
+        "DELETE FROM RhsDadosPessoais; DELETE FROM RhsDadosCandidato; DELETE FROM RhsCargoCandidato;"
+        "DELETE FROM RhsExperCandidato; DELETE FROM RhsConhecCandidato; DELETE FROM RhsConhecimento;"
+        "INSERT INTO RhsDadosPessoais (CodIndividual, Nome, NomePai, NomeMae, DataNasc, Sexo, NrIdentidade,"
+        " NrCPF, Status, Fumante, CodEstadoCivil, NrFilhos, CodCidade, CodGrauInstrucao) VALUES"
+        " (1, 'Carla', 'P1', 'M1', " +
+            BornYearsAgo(36) +
+            ", 'f', 'RG1', 'CPF1', 'Candidato', 'N', 1, 0, 10, 5),"
+            " (2, 'Ana', 'P2', 'M2', " +
+            BornYearsAgo(46) +
+            ", 'F', 'RG2', 'CPF2', 'Candidato', 'S', 2, 2, 20, 7),"
+            " (3, 'Bruno', 'P3', 'M3', " +
+            BornYearsAgo(56) +
+            ", 'M', 'RG3', 'CPF3', 'Candidato', 'n', 1, 1, 10, 3),"
+            " (4, 'Dora', 'P4', 'M4', " +
+            BornYearsAgo(41) +
+            ", 'F', 'RG4', 'CPF4', 'Funcionário', 'N', 1, 0, 10, 5);"
+            "INSERT INTO RhsDadosCandidato (CodCandidato, CodIndividual, Situacao, DispHorasExtras, DispViagens,"
+            " MeioTransporte) VALUES (11, 1, 'Ativo', 'S', 'N', 'Carro'), (12, 2, 'Ativo', 'N', 'S', 'Ônibus'),"
+            " (13, 3, 'Inativo', 'S', 'S', 'Carro'), (19, 99, 'Ativo', 'S', 'S', 'Carro');"
+            "INSERT INTO RhsCargoCandidato VALUES (1, 11, 100), (2, 11, 200), (3, 12, 100);"
+            // Ana: 2 + 1 years as 100; Bruno: 1 year as 100 (ends in 2021), Carla: 2 years as 200
+            // and 578 days (1.58 years) as 300.
+            "INSERT INTO RhsExperCandidato (CodRegExperCandidato, CodCandidato, CodCargo, DataEntrada, DataSaida)"
+            " VALUES (1, 12, 100, '2010-01-01', '2012-01-01'), (2, 12, 100, '2013-01-01', '2014-01-02'),"
+            " (3, 13, 100, '2020-01-01', '2021-01-01'), (4, 11, 200, '2015-01-01', '2017-01-01'),"
+            " (5, 11, 300, '2020-01-01', '2021-08-01');"
+            "INSERT INTO RhsConhecimento (CodConhec, CodCompletoConhec) VALUES"
+            " (12, '.12.'), (15, '.15.'), (16, '.15.16.'), (20, '.20.');"
+            "INSERT INTO RhsConhecCandidato (CodRegConhecCandidato, CodCandidato, CodConhec) VALUES"
+            " (1, 11, '12'), (2, 11, '16'), (3, 12, '12'), (4, 13, '15'), (5, 13, '20');");
   }
 
   Variant Run(Criteria k) {
@@ -100,8 +109,8 @@ TEST_F(FiltroTest, NoCriterionListsEveryCandidateWithAPersonOnceByName) {
   ASSERT_EQ(desc, "");
   const auto rows = qvtest::Rows(list);
   ASSERT_EQ(rows.size(), 4u);
-  const char* captions[] = {"CodIndividual", "Nome", "Status", "Situacao", "(Idade)", "DataNasc", "Sexo",
-                            "NrIdentidade", "NrCPF", "NomePai", "NomeMae", "CodCandidato"};
+  const char* captions[] = {"CodIndividual", "Nome",         "Status", "Situacao", "(Idade)", "DataNasc",
+                            "Sexo",          "NrIdentidade", "NrCPF",  "NomePai",  "NomeMae", "CodCandidato"};
   ASSERT_EQ(rows[0].size(), std::size(captions));
   for (std::size_t i = 0; i < std::size(captions); ++i) EXPECT_EQ(automation::CStr(rows[0][i]), captions[i]);
   EXPECT_EQ(qvtest::Keys(list, 1), "Ana Bruno Carla");
@@ -160,19 +169,24 @@ TEST_F(FiltroTest, Statements) {
   const Case cases[] = {
       {"Sexo", {.sexo = Variant("f")}, "WHERE UPPER(Sexo) = 'F'"},
       {"Filhos", {.sexo = Variant("m"), .filhos = Variant("s")}, "WHERE UPPER(Sexo) = 'M' AND NrFilhos = 0"},
-      {"ExperMinComma", {.cargoExper = Variant(std::int32_t{7}), .experMin = Variant("1,5")},
+      {"ExperMinComma",
+       {.cargoExper = Variant(std::int32_t{7}), .experMin = Variant("1,5")},
        "WHERE RhsDadosCandidato.CodCandidato IN (SELECT CodCandidato FROM RhsExperCandidato WHERE CodCargo = 7 "
        "GROUP BY CodCandidato HAVING (SUM((CASE WHEN DataSaida is null "
        "then  'TODAY'else  DataSaida end ) - (DataEntrada))/365.0) >= 1.5)"},
-      {"Experience", {.cargoExper = Variant(std::int32_t{7})},
+      {"Experience",
+       {.cargoExper = Variant(std::int32_t{7})},
        "WHERE RhsDadosCandidato.CodCandidato IN (SELECT CodCandidato FROM RhsExperCandidato WHERE CodCargo = 7)"},
-      {"Position", {.cargoPret = Variant(std::int32_t{3})},
+      {"Position",
+       {.cargoPret = Variant(std::int32_t{3})},
        "WHERE RhsDadosCandidato.CodCandidato IN (SELECT CodCandidato FROM RhsCargoCandidato WHERE CodCargo = 3)"},
-      {"ConhecOneLevel", {.conhec = Variant(Codes({"X", "12"}))},
+      {"ConhecOneLevel",
+       {.conhec = Variant(Codes({"X", "12"}))},
        "WHERE RhsDadosCandidato.CodCandidato IN (SELECT CodCandidato FROM RhsConhecCandidato INNER JOIN "
        "RhsConhecimento ON RhsConhecimento.CodConhec = RhsConhecCandidato.CodConhec WHERE CodCompletoConhec "
        "LIKE '%.12.%')"},
-      {"ConhecQuote", {.conhec = Variant(Codes({"X", "1'2"}))},
+      {"ConhecQuote",
+       {.conhec = Variant(Codes({"X", "1'2"}))},
        "WHERE RhsDadosCandidato.CodCandidato IN (SELECT CodCandidato FROM RhsConhecCandidato INNER JOIN "
        "RhsConhecimento ON RhsConhecimento.CodConhec = RhsConhecCandidato.CodConhec WHERE CodCompletoConhec "
        "LIKE '%.1''2.%')"},
@@ -210,8 +224,9 @@ TEST_F(FiltroTest, AgeOfNinetyOrMoreIsListed) {
                "INSERT INTO RhsDadosPessoais (CodIndividual, Nome, DataNasc) VALUES (5, 'Eva', '1920-01-01');"
                "INSERT INTO RhsDadosCandidato (CodCandidato, CodIndividual, Situacao) VALUES (15, 5, 'Antigo')");
   const Variant list = Run({.situacao = Variant("Antigo")});
-  qvtest::Exec(Postgres(), "DELETE FROM RhsDadosPessoais WHERE CodIndividual = 5;"
-                           "DELETE FROM RhsDadosCandidato WHERE CodCandidato = 15");
+  qvtest::Exec(Postgres(),
+               "DELETE FROM RhsDadosPessoais WHERE CodIndividual = 5;"
+               "DELETE FROM RhsDadosCandidato WHERE CodCandidato = 15");
   EXPECT_EQ(desc, "");
   ASSERT_EQ(qvtest::Keys(list, 1), "Eva");
   EXPECT_GE(automation::CLng(qvtest::Rows(list)[1][4]), 100);

@@ -44,8 +44,8 @@ class PessoaTest : public ::testing::Test {
     return Insert(p);
   }
   Variant Column(std::int32_t key, std::string_view column) {
-    return qvtest::Scalar(Postgres(), "SELECT " + std::string(column) + " FROM RhsDadosPessoais WHERE CodIndividual = " +
-                                          std::to_string(key));
+    return qvtest::Scalar(Postgres(), "SELECT " + std::string(column) +
+                                          " FROM RhsDadosPessoais WHERE CodIndividual = " + std::to_string(key));
   }
   std::string Text(std::int32_t key, std::string_view column) {
     const Variant v = Column(key, column);
@@ -68,10 +68,20 @@ TEST_F(PessoaTest, InsertStoresTheWholeRecord) {
     const char* text;
   };
   const Case cases[] = {
-      {"Nome", "Maria da Silva"}, {"CEP", "     -   "}, {"Altura", "1,65"},  {"Peso", "60,5"},
-      {"NrFilhos", "2"},          {"NrCTPS", "3000000000"}, {"CodCidade", "1"}, {"CodNacionalidade", "10"},
-      {"CodGrauInstrucao", "7"},  {"Observacoes", "obs"},  {"CodPais", "55"},    {"DataChegadaBrasil", "Null"},
-      {"cstr(DataNasc)", "1990-03-05"}, {"cstr(DataExpIdentidade)", "2008-01-02"},
+      {"Nome", "Maria da Silva"},
+      {"CEP", "     -   "},
+      {"Altura", "1,65"},
+      {"Peso", "60,5"},
+      {"NrFilhos", "2"},
+      {"NrCTPS", "3000000000"},
+      {"CodCidade", "1"},
+      {"CodNacionalidade", "10"},
+      {"CodGrauInstrucao", "7"},
+      {"Observacoes", "obs"},
+      {"CodPais", "55"},
+      {"DataChegadaBrasil", "Null"},
+      {"cstr(DataNasc)", "1990-03-05"},
+      {"cstr(DataExpIdentidade)", "2008-01-02"},
       {"cstr(DataUltimaAtualizacao)", "2024-01-15"},
   };
   for (const Case& k : cases) EXPECT_EQ(Text(1, k.column), k.text) << k.column;
@@ -118,20 +128,21 @@ TEST_F(PessoaTest, WholeRecordStatements) {
   ASSERT_EQ(desc, "");
   ASSERT_EQ(trace.statements().size(), 3u);
   EXPECT_EQ(trace.statements()[0], "SELECT MAX(CodIndividual) AS MaxCod FROM RhsDadosPessoais");
-  EXPECT_EQ(trace.statements()[1],
-            "INSERT INTO RhsDadosPessoais (CodIndividual, Nome, NomePai, NomeMae, Logradouro, Endereco, NrEndereco, "
-            "ComplEndereco, Bairro, CodCidade, UF, CEP, TelResidencial, TelCelular, TelRecados, EMail, CodEstadoCivil, "
-            "NomeConjuge, NrFilhos, FilhosFicamCom, Sexo, Altura, Peso, Naturalidade,  CodNacionalidade, "
-            "DataChegadaBrasil, DataNasc, CodGrauInstrucao, NrIdentidade, DataExpIdentidade, OrgaoExpIdentidade, "
-            "NrCPF, NrPIS, DataCTPS, NrCTPS, SerieCTPS, NrReservista, CatReservista, NrCNH, CatCNH, ValidadeCNH, "
-            "NrTituloEleitor, ZonaTituloEleitor, SecaoTituloEleitor, HabProfissional, NrHabilitacao, CodConselho, "
-            "DataAposentadoria, DefFisico, TipoDeficiencia, CodCorPele, Fumante, DataUltimaAtualizacao, Status, "
-            "Situacao, CaminhoFoto, Observacoes, codPais) "
-            "VALUES ( 1, 'Maria da Silva', 'José da Silva', 'Ana da Silva', 'Rua', 'das Flores', '10', '', 'Centro',  1, "
-            "'SP', '01000-000', '', '', '', 'maria@example.com',  1, '',  2, '', 'F',  '1.65',  60.5,  2,  10,  Null, "
-            "'1990/03/05',  7, '12.345.678-9',  '2008/01/02', 'SSP', '123.456.789-00', '',  Null,  Null, '', '', '', "
-            "'', '',  Null, '', '', '', '', '',  1,  Null, 'N', '',  1, 'N', '2024/01/15', 'Candidato', 'Ativo', '', "
-            "'obs',  55) ");
+  EXPECT_EQ(
+      trace.statements()[1],
+      "INSERT INTO RhsDadosPessoais (CodIndividual, Nome, NomePai, NomeMae, Logradouro, Endereco, NrEndereco, "
+      "ComplEndereco, Bairro, CodCidade, UF, CEP, TelResidencial, TelCelular, TelRecados, EMail, CodEstadoCivil, "
+      "NomeConjuge, NrFilhos, FilhosFicamCom, Sexo, Altura, Peso, Naturalidade,  CodNacionalidade, "
+      "DataChegadaBrasil, DataNasc, CodGrauInstrucao, NrIdentidade, DataExpIdentidade, OrgaoExpIdentidade, "
+      "NrCPF, NrPIS, DataCTPS, NrCTPS, SerieCTPS, NrReservista, CatReservista, NrCNH, CatCNH, ValidadeCNH, "
+      "NrTituloEleitor, ZonaTituloEleitor, SecaoTituloEleitor, HabProfissional, NrHabilitacao, CodConselho, "
+      "DataAposentadoria, DefFisico, TipoDeficiencia, CodCorPele, Fumante, DataUltimaAtualizacao, Status, "
+      "Situacao, CaminhoFoto, Observacoes, codPais) "
+      "VALUES ( 1, 'Maria da Silva', 'José da Silva', 'Ana da Silva', 'Rua', 'das Flores', '10', '', 'Centro',  1, "
+      "'SP', '01000-000', '', '', '', 'maria@example.com',  1, '',  2, '', 'F',  '1.65',  60.5,  2,  10,  Null, "
+      "'1990/03/05',  7, '12.345.678-9',  '2008/01/02', 'SSP', '123.456.789-00', '',  Null,  Null, '', '', '', "
+      "'', '',  Null, '', '', '', '', '',  1,  Null, 'N', '',  1, 'N', '2024/01/15', 'Candidato', 'Ativo', '', "
+      "'obs',  55) ");
   EXPECT_EQ(trace.statements()[2],
             "UPDATE RhsDadosPessoais SET Nome = 'Maria da Silva', NomePai = 'José da Silva', NomeMae = 'Ana da Silva', "
             "Logradouro = 'Rua', Endereco = 'das Flores', NrEndereco = '10', ComplEndereco = '', Bairro = 'Centro', "
@@ -380,8 +391,7 @@ const qvtest::ListCase kListCases[] = {
     {"NameWithQuote", Filters::At({{1, Variant("%d'arc")}}), "joana d'arc"},
     {"CityAsNumber", Filters::At({{2, Variant(std::int32_t{2})}}), "Ana Lúcia, joana d'arc"},
     {"CityAsText", Filters::At({{2, Variant("1")}}), "Bruno, João Araújo"},
-    {"Several", Filters::At({{2, Variant(std::int32_t{1})}, {4, Variant("M")}, {10, Variant("Ativo")}}),
-     "João Araújo"},
+    {"Several", Filters::At({{2, Variant(std::int32_t{1})}, {4, Variant("M")}, {10, Variant("Ativo")}}), "João Araújo"},
     {"Statuses", Filters::At({{9, Variant(Statuses({"Funcionário"}))}}), "Ana Lúcia, Bruno"},
     {"StatusesAndSituation",
      Filters::At({{9, Variant(Statuses({"Candidato", "Funcionário"}))}, {10, Variant("Inativo")}}),

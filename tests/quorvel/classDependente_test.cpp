@@ -30,8 +30,7 @@ struct Dep {
   std::int32_t grau = 3;
   std::string sexo = "M", cpf = "111.222.333-44";
   automation::Date nasc = DateSerial(2000, 3, 1);
-  Variant naturalidade = Variant(std::int32_t{1}), nacionalidade = Variant(std::int32_t{10}),
-          instrucao = kNull;
+  Variant naturalidade = Variant(std::int32_t{1}), nacionalidade = Variant(std::int32_t{10}), instrucao = kNull;
   std::string cartorio = "1º Ofício", registro = "123", livro = "A-1", folha = "45";
   std::string irrf = "S", salfamilia = "S", assist = "N", pensao = "N";
 };
@@ -85,15 +84,13 @@ class DependenteTest : public ::testing::Test {
                     d.naturalidade, d.nacionalidade, d.cartorio, d.registro, d.livro, d.folha, d.instrucao, d.irrf,
                     d.salfamilia, d.assist, d.pensao);
   }
-  static std::string Cell(ado::Connection& conn, std::string_view sql) {
-    return qvtest::Cell(conn, sql);
-  }
+  static std::string Cell(ado::Connection& conn, std::string_view sql) { return qvtest::Cell(conn, sql); }
   // The family-allowance flags of dependants 1 to 5, "-" for Null.
   static std::string Flags(ado::Connection& conn) {
     std::string out;
     for (int k = 1; k <= 5; ++k) {
-      const Variant v = qvtest::Scalar(conn, "SELECT DepSalFamilia FROM RhsDependente WHERE CodDep = " +
-                                                 std::to_string(k));
+      const Variant v =
+          qvtest::Scalar(conn, "SELECT DepSalFamilia FROM RhsDependente WHERE CodDep = " + std::to_string(k));
       out += v.is_null() ? "-" : automation::CStr(v);
     }
     return out;
@@ -121,7 +118,7 @@ TEST_P(DependenteDatabaseTest, AgeInWholeYears) {
     std::int16_t age;
   };
   const Case cases[] = {
-      {DateSerial(2010, 2, 28), 9}, {DateSerial(2010, 3, 1), 9},  {DateSerial(2010, 3, 2), 10},
+      {DateSerial(2010, 2, 28), 9},  {DateSerial(2010, 3, 1), 9}, {DateSerial(2010, 3, 2), 10},
       {DateSerial(2000, 2, 29), -1}, {DateSerial(2000, 3, 1), 0}, {DateSerial(2024, 3, 1), 24},
   };
   Clear(conn());
@@ -244,8 +241,10 @@ TEST_P(DependenteDatabaseTest, BulkSwitchOfTheFamilyAllowance) {
       std::int32_t funcionario;
       automation::Date nasc;
       const char* flag;
-    } people[] = {{1, DateSerial(2000, 3, 1), "S"}, {1, DateSerial(2010, 7, 20), "E"},
-                  {1, DateSerial(1990, 1, 1), "s"}, {2, DateSerial(2015, 1, 10), "N"},
+    } people[] = {{1, DateSerial(2000, 3, 1), "S"},
+                  {1, DateSerial(2010, 7, 20), "E"},
+                  {1, DateSerial(1990, 1, 1), "s"},
+                  {2, DateSerial(2015, 1, 10), "N"},
                   {3, DateSerial(2001, 1, 1), "Z"}};
     for (const auto& p : people) {
       Dep d;
@@ -254,8 +253,9 @@ TEST_P(DependenteDatabaseTest, BulkSwitchOfTheFamilyAllowance) {
       d.salfamilia = p.flag;
       Inc(conn(), d);
     }
-    qvtest::Exec(conn(), "UPDATE RhsDependente SET DataNascDep = NULL WHERE CodDep = 3;"
-                       "UPDATE RhsDependente SET DepSalFamilia = NULL WHERE CodDep = 5");
+    qvtest::Exec(conn(),
+                 "UPDATE RhsDependente SET DataNascDep = NULL WHERE CodDep = 3;"
+                 "UPDATE RhsDependente SET DepSalFamilia = NULL WHERE CodDep = 5");
     Variant who = k.employee;
     std::string old_value = k.old_value, new_value = k.new_value;
     automation::Date date = k.date;
@@ -291,9 +291,10 @@ TEST_F(DependenteTest, InsertTakesTheNextKeyAndWritesEveryColumn) {
   d.instrucao = Variant("7");
   EXPECT_EQ(Inc(Postgres(), d), 42);
   EXPECT_EQ(desc, "");
-  EXPECT_EQ(Cell(Postgres(), "SELECT NomeDep || '|' || DataNascDep || '|' || coalesce(CodNaturalidadeDep::text, "
-                             "'Null') || '|' || CodGrauInstrucaoDep || '|' || NomeCartorio FROM RhsDependente "
-                             "WHERE CodDep = 42"),
+  EXPECT_EQ(Cell(Postgres(),
+                 "SELECT NomeDep || '|' || DataNascDep || '|' || coalesce(CodNaturalidadeDep::text, "
+                 "'Null') || '|' || CodGrauInstrucaoDep || '|' || NomeCartorio FROM RhsDependente "
+                 "WHERE CodDep = 42"),
             "O'Brien|2000-03-01|Null|7|1º Ofício");
 }
 
@@ -309,8 +310,9 @@ TEST_F(DependenteTest, UpdateRewritesItsRowAlone) {
   Alt(Postgres(), 2, d);
   Alt(Postgres(), 99, d);
   EXPECT_EQ(desc, "");
-  EXPECT_EQ(Cell(Postgres(), "SELECT NomeDep || '|' || DataNascDep || '|' || CodNaturalidadeDep || '|' || "
-                             "DepAssistMedica FROM RhsDependente WHERE CodDep = 2"),
+  EXPECT_EQ(Cell(Postgres(),
+                 "SELECT NomeDep || '|' || DataNascDep || '|' || CodNaturalidadeDep || '|' || "
+                 "DepAssistMedica FROM RhsDependente WHERE CodDep = 2"),
             "x' OR '1'='1|2001-12-31|2|S");
   EXPECT_EQ(Cell(Postgres(), "SELECT NomeDep FROM RhsDependente WHERE CodDep = 1"), "Pedro");
 }
@@ -373,10 +375,9 @@ TEST_F(DependenteTest, Fetch) {
     std::string irrf = "old", salfamilia = "old", assist = "old", pensao = "old";
   };
   const auto bus = [this](std::int32_t key, Out& o) {
-    c.BusDependente(Postgres(), desc, key, o.nome, o.nasc, o.funcionario, o.nomedep, o.grau, o.descrgrau, o.sexo,
-                    o.cpf, o.nascdep, o.naturalidade, o.descrnat, o.nacionalidade, o.descrnac, o.cartorio,
-                    o.registro, o.livro, o.folha, o.instrucao, o.descrinstr, o.irrf, o.salfamilia, o.assist,
-                    o.pensao);
+    c.BusDependente(Postgres(), desc, key, o.nome, o.nasc, o.funcionario, o.nomedep, o.grau, o.descrgrau, o.sexo, o.cpf,
+                    o.nascdep, o.naturalidade, o.descrnat, o.nacionalidade, o.descrnac, o.cartorio, o.registro, o.livro,
+                    o.folha, o.instrucao, o.descrinstr, o.irrf, o.salfamilia, o.assist, o.pensao);
   };
   {
     Out o;
@@ -413,7 +414,7 @@ TEST_F(DependenteTest, Fetch) {
   };
   const Case cases[] = {
       {77, "3021    Quorvel", "old", "old"},
-      {5, "94    Quorvel", "old", "old"},                 // an employee without a person
+      {5, "94    Quorvel", "old", "old"},                   // an employee without a person
       {3, "94    Quorvel", "Maria Souza", "Carlos Souza"},  // Null birth date
   };
   for (const Case& k : cases) {
@@ -463,11 +464,29 @@ TEST_F(DependenteTest, ListColumns) {
   c.CarDependente(Postgres(), desc, list, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]);
   auto rows = qvtest::Rows(list);
   ASSERT_EQ(rows.size(), 1u);
-  const char* captions[] = {"CodDep", "CodFuncionario", "NomeDep", "CodGrauParentesco", "DescrGrauParentesco",
-                            "SexoDep", "NrCPFDep", "DataNascDep", "CodNaturalidadeDep", "NomeCidade",
-                            "CodNacionalidadeDep", "Nacionalidade", "NomeCartorio", "NrRegistro", "NrLivro",
-                            "NrFolha", "CodGrauInstrucaoDep", "GrauInstrucao", "DepIRRF", "DepSalFamilia",
-                            "DepAssistMedica", "DepPensaoAliment", "(Idade)"};
+  const char* captions[] = {"CodDep",
+                            "CodFuncionario",
+                            "NomeDep",
+                            "CodGrauParentesco",
+                            "DescrGrauParentesco",
+                            "SexoDep",
+                            "NrCPFDep",
+                            "DataNascDep",
+                            "CodNaturalidadeDep",
+                            "NomeCidade",
+                            "CodNacionalidadeDep",
+                            "Nacionalidade",
+                            "NomeCartorio",
+                            "NrRegistro",
+                            "NrLivro",
+                            "NrFolha",
+                            "CodGrauInstrucaoDep",
+                            "GrauInstrucao",
+                            "DepIRRF",
+                            "DepSalFamilia",
+                            "DepAssistMedica",
+                            "DepPensaoAliment",
+                            "(Idade)"};
   EXPECT_EQ(rows[0], std::vector<Variant>(std::begin(captions), std::end(captions)));
 
   Seed(Postgres());
@@ -566,8 +585,13 @@ TEST_F(DependenteTest, Statements) {
         "ORDER BY NomeDep"}},
       {"CarAllOffPostgres",
        [this] {
-         Variant list, f[8] = {Variant(std::int32_t{1}), Variant(std::int32_t{3}), Variant("f"),
-                               Variant(std::int32_t{7}), Variant("s"), Variant("s"), Variant("n"),
+         Variant list, f[8] = {Variant(std::int32_t{1}),
+                               Variant(std::int32_t{3}),
+                               Variant("f"),
+                               Variant(std::int32_t{7}),
+                               Variant("s"),
+                               Variant("s"),
+                               Variant("n"),
                                Variant("o'k")};
          c.CarDependente(qvtest::Sqlite(), desc, list, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]);
        },
@@ -579,7 +603,8 @@ TEST_F(DependenteTest, Statements) {
         "LEFT JOIN RhsNacionalidade ON RhsNacionalidade.CodNacionalidade = RhsDependente.CodNacionalidadeDep) "
         "LEFT JOIN RhsGrauInstrucao ON RhsGrauInstrucao.CodGrauInstrucao = RhsDependente.CodGrauInstrucaoDep) "
         "WHERE RhsDependente.CodFuncionario = 1 AND RhsDependente.CodGrauParentesco = 3 AND "
-        "(SexoDep) COLLATE qv_nocase = 'F' AND CodGrauInstrucaoDep = 7 AND (DepIRRF) COLLATE qv_nocase = 'S' AND DepSalFamilia = 's' AND DepAssistMedica = 'n' AND "
+        "(SexoDep) COLLATE qv_nocase = 'F' AND CodGrauInstrucaoDep = 7 AND (DepIRRF) COLLATE qv_nocase = 'S' AND "
+        "DepSalFamilia = 's' AND DepAssistMedica = 'n' AND "
         "DepPensaoAliment = 'o''k' ORDER BY NomeDep"}},
       {"Bus",
        [this] {
@@ -587,8 +612,7 @@ TEST_F(DependenteTest, Statements) {
          std::string s;
          automation::Date d;
          Variant v;
-         c.BusDependente(Postgres(), desc, key, s, d, n, s, n, s, s, s, d, v, v, v, v, s, s, s, s, v, v, s, s, s,
-                         s);
+         c.BusDependente(Postgres(), desc, key, s, d, n, s, n, s, s, s, d, v, v, v, v, s, s, s, s, v, v, s, s, s, s);
        },
        {"SELECT RhsDependente.*, RhsTipoGrauParentesco.DescrGrauParentesco, RhsCidade.NomeCidade, "
         "RhsNacionalidade.Nacionalidade, RhsGrauInstrucao.GrauInstrucao, RhsDadosPessoais.Nome, "

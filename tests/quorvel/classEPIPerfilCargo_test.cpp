@@ -40,8 +40,8 @@ TEST_F(EPIPerfilTest, InsertAllocatesTheNextKey) {
   EXPECT_EQ(Insert(4, 8), 43) << "nothing stops a piece being required twice";
   EXPECT_EQ(desc, "");
   EXPECT_EQ(qvtest::Cell(Postgres(),
-                           "SELECT CodPerfilCargo || '|' || CodEPI FROM RhsEPIPerfilCargo "
-                           "WHERE CodRegEPIPerfilCargo = 42"),
+                         "SELECT CodPerfilCargo || '|' || CodEPI FROM RhsEPIPerfilCargo "
+                         "WHERE CodRegEPIPerfilCargo = 42"),
             "4|8");
 }
 
@@ -82,8 +82,8 @@ TEST_F(EPIPerfilTest, UpdateRewritesItsRowAlone) {
   desc.clear();
   c.AltEPIPerfilCargo(Postgres(), desc, user, machine, key, perfil, epi);
   EXPECT_EQ(qvtest::Cell(Postgres(),
-                           "SELECT CodPerfilCargo || '|' || CodEPI FROM RhsEPIPerfilCargo "
-                           "WHERE CodRegEPIPerfilCargo = 2"),
+                         "SELECT CodPerfilCargo || '|' || CodEPI FROM RhsEPIPerfilCargo "
+                         "WHERE CodRegEPIPerfilCargo = 2"),
             "5|17");
   EXPECT_EQ(qvtest::Cell(Postgres(), "SELECT CodPerfilCargo FROM RhsEPIPerfilCargo WHERE CodRegEPIPerfilCargo = 1"),
             "3");

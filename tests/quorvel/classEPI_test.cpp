@@ -12,9 +12,9 @@ namespace {
 
 using automation::Null;
 using automation::Variant;
+using quorvel::classEPI;
 using qvtest::CatalogueListTest;
 using qvtest::CatalogueTest;
-using quorvel::classEPI;
 
 const Variant kNull(Null);
 
@@ -24,9 +24,8 @@ const qvtest::Catalogue kEPI{
     .key = "CodEPI",
     .text = "NomeEPI",
     .captions = qvtest::Texts({"CodEPI", "NomeEPI"}),
-    .list = [](auto& conn, auto& desc, auto& list, auto& code, auto& text) {
-      classEPI().CarEPI(conn, desc, list, code, text);
-    },
+    .list = [](auto& conn, auto& desc, auto& list, auto& code,
+               auto& text) { classEPI().CarEPI(conn, desc, list, code, text); },
 };
 
 INSTANTIATE_TEST_SUITE_P(EPI, CatalogueTest, qvtest::CatalogueCases(kEPI), qvtest::CatalogueName);
@@ -80,8 +79,9 @@ TEST_F(EPITest, AFurtherColumnWidensTheCaptions) {
 }
 
 TEST_F(EPITest, AFurtherColumnStaysEmptyInTheRows) {
-  qvtest::Exec(qvtest::Postgres(), "ALTER TABLE RhsEPI ADD COLUMN CA varchar(10);"
-                                   "INSERT INTO RhsEPI VALUES (3, 'Capacete', '12345'), (1, 'Avental', NULL)");
+  qvtest::Exec(qvtest::Postgres(),
+               "ALTER TABLE RhsEPI ADD COLUMN CA varchar(10);"
+               "INSERT INTO RhsEPI VALUES (3, 'Capacete', '12345'), (1, 'Avental', NULL)");
   c.CarEPI(qvtest::Postgres(), desc, list, cod, nome);
   EXPECT_EQ(desc, "");
   EXPECT_EQ(qvtest::Rows(list),

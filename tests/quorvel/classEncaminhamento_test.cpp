@@ -44,7 +44,8 @@ class EncaminhamentoTest : public ::testing::Test {
     return qvtest::Cell(Postgres(),
                         "SELECT CodVaga || '|' || CodCandidato || '|' || DataEncaminhamento || '|' || Emitido || '|' ||"
                         " Observacao || '|' || Selecao || '|' || Contratacao FROM RhsEncaminhamento"
-                        " WHERE CodEncaminhamento = " + std::to_string(key));
+                        " WHERE CodEncaminhamento = " +
+                            std::to_string(key));
   }
   std::int32_t Insert(std::int32_t vaga, std::string obs) {
     std::int32_t key = -1, candidato = 2;
@@ -85,7 +86,7 @@ TEST_F(EncaminhamentoTest, Fetch) {
   const Case cases[] = {
       {1, "", "1|7|10|Geral Matriz|5|Analista|100|Ana Souza|45352|N|obs|S|N"},
       {4, "94    Quorvel", "4|8|10|Geral Matriz|0||101|O'Brien|45355|N||old|old"},  // no position, Null marks
-      {5, "94    Quorvel", "5|99|-1|old|-1|old|-1|old|-1|old|old|old|old"},        // vacancy gone
+      {5, "94    Quorvel", "5|99|-1|old|-1|old|-1|old|-1|old|old|old|old"},         // vacancy gone
       {77, "3021    Quorvel", "77|-1|-1|old|-1|old|-1|old|-1|old|old|old|old"},
   };
   for (const Case& k : cases) {
@@ -94,13 +95,13 @@ TEST_F(EncaminhamentoTest, Fetch) {
                 contratacao = "old";
     Date data{-1};
     desc.clear();
-    c.BusEncaminhamento(Postgres(), desc, key, vaga, filial, nomeFil, cargo, nomeCargo, individual, nome, data,
-                        emitido, obs, selecao, contratacao);
+    c.BusEncaminhamento(Postgres(), desc, key, vaga, filial, nomeFil, cargo, nomeCargo, individual, nome, data, emitido,
+                        obs, selecao, contratacao);
     EXPECT_EQ(desc, k.desc) << k.key;
-    EXPECT_EQ(std::to_string(key) + "|" + std::to_string(vaga) + "|" + std::to_string(filial) + "|" + nomeFil +
-                  "|" + std::to_string(cargo) + "|" + nomeCargo + "|" + std::to_string(individual) + "|" + nome +
-                  "|" + std::to_string(static_cast<long>(data.value)) + "|" + emitido + "|" + obs + "|" +
-                  selecao + "|" + contratacao,
+    EXPECT_EQ(std::to_string(key) + "|" + std::to_string(vaga) + "|" + std::to_string(filial) + "|" + nomeFil + "|" +
+                  std::to_string(cargo) + "|" + nomeCargo + "|" + std::to_string(individual) + "|" + nome + "|" +
+                  std::to_string(static_cast<long>(data.value)) + "|" + emitido + "|" + obs + "|" + selecao + "|" +
+                  contratacao,
               k.outputs);
   }
 }
@@ -112,8 +113,7 @@ TEST_F(EncaminhamentoTest, SelectionAndHiringMarks) {
     const char* contratacao;
     const char* desc;
   };
-  const Case cases[] = {
-      {1, "S", "N", ""}, {3, "S", "S", ""}, {77, "", "", ""}, {4, "", "", "94    Quorvel"}};
+  const Case cases[] = {{1, "S", "N", ""}, {3, "S", "S", ""}, {77, "", "", ""}, {4, "", "", "94    Quorvel"}};
   for (const Case& k : cases) {
     std::int32_t key = k.key;
     desc.clear();
@@ -175,8 +175,8 @@ TEST_F(EncaminhamentoTest, Statements) {
   std::int32_t vaga = 0, filial = 0, cargo = 0, individual = 0;
   std::string text;
   Date data;
-  c.BusEncaminhamento(Postgres(), desc, key, vaga, filial, text, cargo, text, individual, text, data, text, text,
-                      text, text);
+  c.BusEncaminhamento(Postgres(), desc, key, vaga, filial, text, cargo, text, individual, text, data, text, text, text,
+                      text);
   // The list filters by the person's name: the candidate and the person are joined inner.
   const auto joins_by = [](const std::string& join) {
     return "LEFT JOIN RhsVaga ON RhsVaga.CodVaga = RhsEncaminhamento.CodVaga) " + join +

@@ -40,10 +40,11 @@ class EscolaridadeCandidatoTest : public ::testing::Test {
     return key;
   }
   std::string Row(std::int32_t key) {
-    const Variant v = qvtest::Scalar(Postgres(), "SELECT CodCandidato || '|' || CodNivel || '|' || NomeEntidade || "
-                                                 "'|' || SerieSemestre || '|' || AnoConclusao "
-                                                 "FROM RhsEscolaridadeCandidato WHERE CodRegEscolaridadeCandidato = " +
-                                                     std::to_string(key));
+    const Variant v = qvtest::Scalar(Postgres(),
+                                     "SELECT CodCandidato || '|' || CodNivel || '|' || NomeEntidade || "
+                                     "'|' || SerieSemestre || '|' || AnoConclusao "
+                                     "FROM RhsEscolaridadeCandidato WHERE CodRegEscolaridadeCandidato = " +
+                                         std::to_string(key));
     return v.is_empty() ? "(none)" : automation::CStr(v);
   }
 
@@ -104,8 +105,8 @@ TEST_F(EscolaridadeCandidatoTest, Fetch) {
     desc.clear();
     c.BusEscolaridadeCandidato(Postgres(), desc, key, candidate, level, descr, school, grade, year);
     EXPECT_EQ(desc, k.desc) << k.key;
-    EXPECT_EQ(std::to_string(key) + "|" + std::to_string(candidate) + "|" + std::to_string(level) + "|" + descr +
-                  "|" + school + "|" + std::to_string(grade) + "|" + year,
+    EXPECT_EQ(std::to_string(key) + "|" + std::to_string(candidate) + "|" + std::to_string(level) + "|" + descr + "|" +
+                  school + "|" + std::to_string(grade) + "|" + year,
               k.outputs);
   }
 }
@@ -170,9 +171,9 @@ TEST_F(EscolaridadeCandidatoTest, ListRowOrder) {
   c.CarEscolaridadeCandidato(Postgres(), desc, list, a, b, d, e, n);
   auto rows = qvtest::Rows(list);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[1], (std::vector<Variant>{Variant(std::int32_t{4}), Variant(std::int32_t{120}),
-                                           Variant(std::int32_t{9}), kN, Variant(std::int16_t{1}), Variant(""),
-                                           Variant("1999")}))
+  EXPECT_EQ(rows[1],
+            (std::vector<Variant>{Variant(std::int32_t{4}), Variant(std::int32_t{120}), Variant(std::int32_t{9}), kN,
+                                  Variant(std::int16_t{1}), Variant(""), Variant("1999")}))
       << "grade before the school; a missing level gives Null";
   EXPECT_EQ(desc, "");
 }
@@ -182,10 +183,12 @@ TEST_F(EscolaridadeCandidatoTest, Statements) {
     Variant l, a("7"), b(std::int32_t{3}), d("UF%"), e(std::int32_t{3}), f("em%");
     c.CarEscolaridadeCandidato(conn, desc, l, a, b, d, e, f);
   };
-  const std::string where = "WHERE (CodCandidato) LIKE '7' AND (RhsEscolaridadeCandidato.CodNivel) LIKE '3' AND "
-                            "NomeEntidade LIKE 'UF%' AND SerieSemestre = 3 AND ";
+  const std::string where =
+      "WHERE (CodCandidato) LIKE '7' AND (RhsEscolaridadeCandidato.CodNivel) LIKE '3' AND "
+      "NomeEntidade LIKE 'UF%' AND SerieSemestre = 3 AND ";
   const std::vector<qvtest::StatementCase> cases = {
-      {"Inc", [this] { Insert(7, 3, "O'Brien", 3, "2010"); },
+      {"Inc",
+       [this] { Insert(7, 3, "O'Brien", 3, "2010"); },
        {"SELECT MAX(CodRegEscolaridadeCandidato) AS MaxCod FROM RhsEscolaridadeCandidato",
         "INSERT INTO RhsEscolaridadeCandidato (CodRegEscolaridadeCandidato, CodCandidato, CodNivel, NomeEntidade, "
         "SerieSemestre, AnoConclusao) VALUES ( 6,  7,  3, 'O''Brien',  3 , '2010') "}},
@@ -194,8 +197,7 @@ TEST_F(EscolaridadeCandidatoTest, Statements) {
          std::int32_t key = 4, candidate = 7, level = 2;
          std::string school = "UFPE", year = "2011";
          std::uint8_t grade = 5;
-         c.AltEscolaridadeCandidato(Postgres(), desc, user, machine, key, candidate, level, school, grade,
-                                    year);
+         c.AltEscolaridadeCandidato(Postgres(), desc, user, machine, key, candidate, level, school, grade, year);
        },
        {"UPDATE RhsEscolaridadeCandidato SET CodCandidato = 7, CodNivel = 2, NomeEntidade = 'UFPE', "
         "SerieSemestre = 5, AnoConclusao = '2011' WHERE CodRegEscolaridadeCandidato = 4"}},
@@ -219,10 +221,8 @@ TEST_F(EscolaridadeCandidatoTest, Statements) {
          c.CarComboNomeEntidade(Postgres(), desc, l);
        },
        {"SELECT DISTINCT NomeEntidade FROM RhsEscolaridadeCandidato WHERE NomeEntidade <> ''"}},
-      {"CarPostgres", [&] { all(Postgres()); },
-       {kSelect + where + "UPPER(AnoConclusao) LIKE 'EM%'"}},
-      {"CarSqlite", [&] { all(qvtest::Sqlite()); },
-       {kSelect + where + "(AnoConclusao) LIKE 'EM%'"}},
+      {"CarPostgres", [&] { all(Postgres()); }, {kSelect + where + "UPPER(AnoConclusao) LIKE 'EM%'"}},
+      {"CarSqlite", [&] { all(qvtest::Sqlite()); }, {kSelect + where + "(AnoConclusao) LIKE 'EM%'"}},
   };
   qvtest::ExpectStatements(cases);
 }
@@ -230,8 +230,8 @@ TEST_F(EscolaridadeCandidatoTest, Statements) {
 TEST_F(EscolaridadeCandidatoTest, DispatchByName) {
   com::DispatchObject<quorvel::classEscolaridadeCandidato> object;
   const Variant conn = qvtest::ConnRH(true);
-  std::vector<Variant> inc{conn, Variant(""), Variant("u"), Variant("m"), Variant(), Variant("9"), Variant("2"),
-                           Variant("SENAI"), Variant("3"), Variant("2019")};
+  std::vector<Variant> inc{conn,         Variant(""),  Variant("u"),     Variant("m"), Variant(),
+                           Variant("9"), Variant("2"), Variant("SENAI"), Variant("3"), Variant("2019")};
   const com::CallResult r = object.Invoke("IncEscolaridadeCandidato", inc);
   ASSERT_FALSE(r.failed()) << r.error.description;
   EXPECT_EQ(inc[1], Variant(""));

@@ -49,11 +49,11 @@ class AgendadoTest : public ::testing::Test {
   }
   static std::string Stored(std::int32_t key) {
     return qvtest::Cell(Postgres(),
-                          "SELECT CodFuncionario || '|' || CodTipoExame || '|' || Status || '|' || "
-                          "COALESCE(CAST(Data AS text), 'Null') || '|' || COALESCE(CAST(Hora AS text), "
-                          "'Null') || '|' || LocalConsulta || '|' || Medico || '|' || NrRegMedico "
-                          "FROM RhsExameAgendado WHERE CodExameAgendado = " +
-                              std::to_string(key));
+                        "SELECT CodFuncionario || '|' || CodTipoExame || '|' || Status || '|' || "
+                        "COALESCE(CAST(Data AS text), 'Null') || '|' || COALESCE(CAST(Hora AS text), "
+                        "'Null') || '|' || LocalConsulta || '|' || Medico || '|' || NrRegMedico "
+                        "FROM RhsExameAgendado WHERE CodExameAgendado = " +
+                            std::to_string(key));
   }
 
   quorvel::classExameAgendado c;
@@ -146,8 +146,14 @@ TEST_F(AgendadoTest, UpdateWithNullClearsTheDateAndTime) {
 TEST_F(AgendadoTest, UpdateRewritesItsRowAlone) {
   Seed(Postgres());
   std::int32_t key = 1;
-  Appointment a{2, 1, "Realizado", Variant(DateSerial(2025, 12, 31)), Variant(TimeSerial(7, 5, 0)), "Hospital Sul",
-                "Dr. O'Hara", "CRM 2"};
+  Appointment a{2,
+                1,
+                "Realizado",
+                Variant(DateSerial(2025, 12, 31)),
+                Variant(TimeSerial(7, 5, 0)),
+                "Hospital Sul",
+                "Dr. O'Hara",
+                "CRM 2"};
   c.AltExameAgendado(Postgres(), desc, user, machine, key, a.funcionario, a.tipo, a.status, a.data, a.hora, a.local,
                      a.medico, a.registro);
   EXPECT_EQ(desc, "");

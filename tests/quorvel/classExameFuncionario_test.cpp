@@ -26,7 +26,18 @@ using qvtest::Filters;
 
 // The list's filters by position.
 enum Filter : std::size_t {
-  kCod, kFuncionario, kIndividual, kNome, kFilial, kTipo, kDescr, kPeriodico, kDemissional, kAnos, kMeses, kDias,
+  kCod,
+  kFuncionario,
+  kIndividual,
+  kNome,
+  kFilial,
+  kTipo,
+  kDescr,
+  kPeriodico,
+  kDemissional,
+  kAnos,
+  kMeses,
+  kDias,
   kFilters
 };
 
@@ -61,10 +72,10 @@ class ExameFuncionarioTest : public ::testing::Test {
   }
   static std::string Stored(std::int32_t key) {
     return qvtest::Cell(Postgres(),
-                          "SELECT CodFuncionario || '|' || CodTipoExame || '|' || Periodico || '|' || "
-                          "Demissional || '|' || Anos || '|' || Meses || '|' || Dias "
-                          "FROM RhsExameFuncionario WHERE CodExameFuncionario = " +
-                              std::to_string(key));
+                        "SELECT CodFuncionario || '|' || CodTipoExame || '|' || Periodico || '|' || "
+                        "Demissional || '|' || Anos || '|' || Meses || '|' || Dias "
+                        "FROM RhsExameFuncionario WHERE CodExameFuncionario = " +
+                            std::to_string(key));
   }
 
   quorvel::classExameFuncionario c;
@@ -144,8 +155,8 @@ TEST_F(ExameFuncionarioTest, ListRowsTakeTheUnitNameFromTheSecondConnection) {
   const auto rows = qvtest::Rows(list);
   ASSERT_EQ(rows.size(), 7u);
   EXPECT_EQ(rows[0],
-            qvtest::Texts({"CodExameFuncionario", "CodFuncionario", "Nome", "NomeFil", "NomeCompletoCa",
-                             "CodTipoExame", "DescrTipoExame", "Periodico", "Demissional", "Anos", "Meses", "Dias"}));
+            qvtest::Texts({"CodExameFuncionario", "CodFuncionario", "Nome", "NomeFil", "NomeCompletoCa", "CodTipoExame",
+                           "DescrTipoExame", "Periodico", "Demissional", "Anos", "Meses", "Dias"}));
   EXPECT_EQ(qvtest::Keys(list), "2 5 3 1 4 6") << "ordered by exam description";
   EXPECT_EQ(rows[1], (std::vector<Variant>{Variant(std::int32_t{2}), Variant(std::int32_t{1}), Variant("Ana Souza"),
                                            Variant("Matriz"), Variant("Unidade Centro"), Variant(std::int32_t{1}),
@@ -225,18 +236,21 @@ TEST_F(ExameFuncionarioTest, Statements) {
   Variant list;
   // A filter on the employee or the person joins them inner: the rows are the same.
   const auto select_joining = [](const char* employee, const char* person) {
-    return std::string("SELECT RhsExameFuncionario.*, RhsTipoExameMedico.DescrTipoExame, RhsDadosPessoais.Nome, "
-                       "RhsDadosFuncionario.CodCa, RhsFilial.NomeFil FROM (((( RhsExameFuncionario "
-                       "LEFT JOIN RhsTipoExameMedico ON RhsTipoExameMedico.CodTipoExame = "
-                       "RhsExameFuncionario.CodTipoExame) ") +
-           employee + " RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsExameFuncionario.CodFuncionario) " +
-           person + " RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
+    return std::string(
+               "SELECT RhsExameFuncionario.*, RhsTipoExameMedico.DescrTipoExame, RhsDadosPessoais.Nome, "
+               "RhsDadosFuncionario.CodCa, RhsFilial.NomeFil FROM (((( RhsExameFuncionario "
+               "LEFT JOIN RhsTipoExameMedico ON RhsTipoExameMedico.CodTipoExame = "
+               "RhsExameFuncionario.CodTipoExame) ") +
+           employee +
+           " RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsExameFuncionario.CodFuncionario) " +
+           person +
+           " RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual) "
            "LEFT JOIN RhsFilial ON RhsFilial.CodFilial = RhsDadosFuncionario.CodFilial) ";
   };
   const std::string select = select_joining("LEFT JOIN", "LEFT JOIN");
   const std::string by_person = select_joining("INNER JOIN", "INNER JOIN");
-  const std::string by_employee =
-      select_joining("INNER JOIN", "LEFT JOIN") + "WHERE  RhsDadosFuncionario.CodFilial LIKE '4' ORDER BY DescrTipoExame";
+  const std::string by_employee = select_joining("INNER JOIN", "LEFT JOIN") +
+                                  "WHERE  RhsDadosFuncionario.CodFilial LIKE '4' ORDER BY DescrTipoExame";
   const std::string all =
       by_person +
       "WHERE  CodExameFuncionario LIKE '1' AND  RhsDadosFuncionario.CodFuncionario  LIKE '2' AND  "
@@ -260,7 +274,10 @@ TEST_F(ExameFuncionarioTest, Statements) {
                   list, Postgres());
            },
            {all.c_str()}},
-          {"CarByBranch", [&] { List(Postgres(), Filters::At({{kFilial, Variant(std::int32_t{4})}}), list, Postgres()); },
+          {"CarByBranch",
+           [&] {
+             List(Postgres(), Filters::At({{kFilial, Variant(std::int32_t{4})}}), list, Postgres());
+           },
            {by_employee.c_str()}},
           {"CarOffPostgres",
            [&] {

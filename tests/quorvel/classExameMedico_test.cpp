@@ -58,11 +58,11 @@ class ExameMedicoTest : public ::testing::Test {
   static std::string Stored(ado::Connection& conn, std::int32_t key) {
     std::string row =
         qvtest::Cell(conn,
-                       "SELECT CodFuncionario || '|' || CodTipoExame || '|' || CAST(DataExame AS text) || "
-                       "'|' || AptoFuncao || '|' || RiscosOcupacionais || '|' || ExamesComplementares || "
-                       "'|' || MedicoResponsavel || '|' || NrRegistroMedico || '|' || CodConselho || '|' || "
-                       "DiasPerdidos FROM RhsExameMedico WHERE CodRegExameMedico = " +
-                           std::to_string(key));
+                     "SELECT CodFuncionario || '|' || CodTipoExame || '|' || CAST(DataExame AS text) || "
+                     "'|' || AptoFuncao || '|' || RiscosOcupacionais || '|' || ExamesComplementares || "
+                     "'|' || MedicoResponsavel || '|' || NrRegistroMedico || '|' || CodConselho || '|' || "
+                     "DiasPerdidos FROM RhsExameMedico WHERE CodRegExameMedico = " +
+                         std::to_string(key));
     std::replace(row.begin(), row.end(), '/', '-');
     return row;
   }
@@ -76,8 +76,7 @@ class ExameMedicoDatabaseTest : public qvtest::DatabaseTest<ExameMedicoTest> {};
 TEST_P(ExameMedicoDatabaseTest, InsertAllocatesTheNextKey) {
   ASSERT_EQ(automation::regional().decimal_separator, ",");
   qvtest::Exec(conn(), "DELETE FROM RhsExameMedico");
-  EXPECT_EQ(Insert(conn(), {1, 2, DateSerial(2024, 3, 5), "S", "Ruído", "Audiometria", "Dr. Paulo", 1234, 1, 1.5f}),
-            1);
+  EXPECT_EQ(Insert(conn(), {1, 2, DateSerial(2024, 3, 5), "S", "Ruído", "Audiometria", "Dr. Paulo", 1234, 1, 1.5f}), 1);
   qvtest::Exec(conn(), "INSERT INTO RhsExameMedico (CodRegExameMedico) VALUES (41)");
   EXPECT_EQ(Insert(conn(), {2, 1, DateSerial(2023, 12, 31), "x' OR '1'='1", "UPPER cstr csng", "O'Brien", "d'Ávila", 0,
                             0, 0.25f}),

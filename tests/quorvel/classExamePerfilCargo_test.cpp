@@ -41,8 +41,8 @@ TEST_F(ExamePerfilTest, InsertAllocatesTheNextKey) {
   EXPECT_EQ(Insert(5, 2, "x' OR '1'='1"), 42);
   EXPECT_EQ(desc, "");
   EXPECT_EQ(qvtest::Cell(Postgres(),
-                           "SELECT CodRegPerfilCargo || '|' || CodTipoExame || '|' || Obrigatoriedade "
-                           "FROM RhsExamePerfilCargo WHERE CodRegExamePerfil = 42"),
+                         "SELECT CodRegPerfilCargo || '|' || CodTipoExame || '|' || Obrigatoriedade "
+                         "FROM RhsExamePerfilCargo WHERE CodRegExamePerfil = 42"),
             "5|2|x' OR '1'='1");
 }
 
@@ -86,8 +86,8 @@ TEST_F(ExamePerfilTest, UpdateRewritesItsRowAlone) {
   desc.clear();
   c.AltExamePerfilCargo(Postgres(), desc, user, machine, key, perfil, tipo, obrig);
   EXPECT_EQ(qvtest::Cell(Postgres(),
-                           "SELECT CodRegPerfilCargo || '|' || CodTipoExame || '|' || Obrigatoriedade "
-                           "FROM RhsExamePerfilCargo WHERE CodRegExamePerfil = 2"),
+                         "SELECT CodRegPerfilCargo || '|' || CodTipoExame || '|' || Obrigatoriedade "
+                         "FROM RhsExamePerfilCargo WHERE CodRegExamePerfil = 2"),
             "9|20|O'Brien");
   EXPECT_EQ(desc, "");
 }
@@ -136,8 +136,8 @@ TEST_F(ExamePerfilTest, ListKeepsNulls) {
   b = Variant(std::int32_t{99});
   c.CarExamePerfilCargo(Postgres(), desc, list, a, b, d);
   EXPECT_EQ(qvtest::Rows(list),
-            (std::vector<std::vector<Variant>>{qvtest::Texts({"CodRegExamePerfil", "CodRegPerfilCargo",
-                                                                "CodTipoExame", "DescrTipoExame", "Obrigatoriedade"}),
+            (std::vector<std::vector<Variant>>{qvtest::Texts({"CodRegExamePerfil", "CodRegPerfilCargo", "CodTipoExame",
+                                                              "DescrTipoExame", "Obrigatoriedade"}),
                                                {Variant(std::int32_t{5}), Variant(std::int32_t{4}),
                                                 Variant(std::int32_t{99}), qvtest::kNull, Variant("s")}}));
 }

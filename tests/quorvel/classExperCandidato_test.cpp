@@ -56,22 +56,24 @@ class ExperCandidatoTest : public ::testing::Test {
                  " (5, 7, 'Gama', 20, 3, 'Estágio', '1999-01-01', '2000-01-01', 400, 2, 'Fim')");
   }
   std::string Row(std::int32_t key) {
-    const Variant v = qvtest::Scalar(
-        Postgres(), "SELECT CodCandidato || '|' || NomeEmpresa || '|' || CodCidade || '|' || CodCargo || '|' || "
-                    "DescrAtividades || '|' || DataEntrada || '|' || COALESCE(CAST(DataSaida AS varchar), 'Null') "
-                    "|| '|' || SalarioSaida || '|' || CodMotivoDeslig || '|' || DescrMotivoSaida "
-                    "FROM RhsExperCandidato WHERE CodRegExperCandidato = " + std::to_string(key));
+    const Variant v =
+        qvtest::Scalar(Postgres(),
+                       "SELECT CodCandidato || '|' || NomeEmpresa || '|' || CodCidade || '|' || CodCargo || '|' || "
+                       "DescrAtividades || '|' || DataEntrada || '|' || COALESCE(CAST(DataSaida AS varchar), 'Null') "
+                       "|| '|' || SalarioSaida || '|' || CodMotivoDeslig || '|' || DescrMotivoSaida "
+                       "FROM RhsExperCandidato WHERE CodRegExperCandidato = " +
+                           std::to_string(key));
     return v.is_empty() ? "(none)" : automation::CStr(v);
   }
   std::int32_t Inc(Job j) {
     std::int32_t key = -1;
-    c.IncExperCandidato(Postgres(), desc, user, machine, key, j.candidate, j.empresa, j.city, j.position,
-                        j.atividades, j.entrada, j.saida, j.salario, j.motivo, j.descr);
+    c.IncExperCandidato(Postgres(), desc, user, machine, key, j.candidate, j.empresa, j.city, j.position, j.atividades,
+                        j.entrada, j.saida, j.salario, j.motivo, j.descr);
     return key;
   }
   void Alt(std::int32_t key, Job j) {
-    c.AltExperCandidato(Postgres(), desc, user, machine, key, j.candidate, j.empresa, j.city, j.position,
-                        j.atividades, j.entrada, j.saida, j.salario, j.motivo, j.descr);
+    c.AltExperCandidato(Postgres(), desc, user, machine, key, j.candidate, j.empresa, j.city, j.position, j.atividades,
+                        j.entrada, j.saida, j.salario, j.motivo, j.descr);
   }
 
   quorvel::classExperCandidato c;
@@ -109,8 +111,9 @@ TEST_F(ExperCandidatoTest, InsertAllocatesTheNextKey) {
 }
 
 TEST_F(ExperCandidatoTest, InsertSendsNothingWhenTheNextKeyOverflows) {
-  qvtest::Exec(Postgres(), "UPDATE RhsExperCandidato SET CodRegExperCandidato = 2147483647 "
-                           "WHERE CodRegExperCandidato = 5");
+  qvtest::Exec(Postgres(),
+               "UPDATE RhsExperCandidato SET CodRegExperCandidato = 2147483647 "
+               "WHERE CodRegExperCandidato = 5");
   qvtest::Trace trace;
   EXPECT_EQ(Inc({}), 0);
   EXPECT_EQ(desc, "6    Quorvel");
@@ -150,8 +153,9 @@ TEST_F(ExperCandidatoTest, DeleteRemovesItsRowAlone) {
 }
 
 TEST_F(ExperCandidatoTest, Fetch) {
-  qvtest::Exec(Postgres(), "UPDATE RhsExperCandidato SET CodMotivoDeslig = 9 WHERE CodRegExperCandidato = 4;"
-                           "UPDATE RhsExperCandidato SET CodCandidato = 7 WHERE CodRegExperCandidato = 4");
+  qvtest::Exec(Postgres(),
+               "UPDATE RhsExperCandidato SET CodMotivoDeslig = 9 WHERE CodRegExperCandidato = 4;"
+               "UPDATE RhsExperCandidato SET CodCandidato = 7 WHERE CodRegExperCandidato = 4");
   struct Case {
     std::int32_t key;
     const char* desc;
@@ -161,8 +165,8 @@ TEST_F(ExperCandidatoTest, Fetch) {
       {1, "", "1|7|Ana Souza|Alfa|10|Recife|3|Analista|2500.5|2|Pedido|Mudança"},
       {2, "", "2|7|Ana Souza|Beta|10|Recife|3|Analista|3000|2|Pedido|Atual"},
       {77, "3021    Quorvel", "77|-1|old|old|-1|old|-1|old|-1|-1|old|old"},
-      {5, "94    Quorvel", "5|7|Ana Souza|Gama|20|old|-1|old|-1|-1|old|old"},  // no RhsCidade row
-      {3, "94    Quorvel", "3|8|old|old|-1|old|-1|old|-1|-1|old|old"},         // no candidate record
+      {5, "94    Quorvel", "5|7|Ana Souza|Gama|20|old|-1|old|-1|-1|old|old"},          // no RhsCidade row
+      {3, "94    Quorvel", "3|8|old|old|-1|old|-1|old|-1|-1|old|old"},                 // no candidate record
       {4, "94    Quorvel", "4|7|Ana Souza|Alfa|10|Recife|3|Analista|1800|9|old|old"},  // no such reason
   };
   for (const Case& k : cases) {
@@ -178,8 +182,8 @@ TEST_F(ExperCandidatoTest, Fetch) {
                         entrada, saida, salario, reason, motivo, descr);
     EXPECT_EQ(desc, k.desc) << k.key;
     std::ostringstream out;
-    out << key << "|" << candidate << "|" << nome << "|" << empresa << "|" << city << "|" << cidade << "|"
-        << position << "|" << cargo << "|" << salario << "|" << reason << "|" << motivo << "|" << descr;
+    out << key << "|" << candidate << "|" << nome << "|" << empresa << "|" << city << "|" << cidade << "|" << position
+        << "|" << cargo << "|" << salario << "|" << reason << "|" << motivo << "|" << descr;
     EXPECT_EQ(out.str(), k.outputs) << k.key;
     if (k.key == 1) {
       EXPECT_EQ(entrada, DateSerial(2015, 1, 1));
@@ -221,12 +225,12 @@ TEST_F(ExperCandidatoTest, ListRowsAndCaptionsFollowTheirOwnOrders) {
   c.CarExperCandidato(Postgres(), desc, list, a, b, d);
   const auto rows = qvtest::Rows(list);
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(rows[0], (std::vector<Variant>{Variant("CodRegExperCandidato"), Variant("CodCandidato"),
-                                           Variant("NomeEmpresa"), Variant("CodCidade"), Variant("NomeCidade"),
-                                           Variant("CodCargo"), Variant("NomeCargo"), Variant("DescrAtividades"),
-                                           Variant("DataEntrada"), Variant("DataSaida"), Variant("SalarioSaida"),
-                                           Variant("CodMotivoDeslig"), Variant("MotivoDeslig"),
-                                           Variant("DescrMotivoSaida")}));
+  EXPECT_EQ(rows[0],
+            (std::vector<Variant>{Variant("CodRegExperCandidato"), Variant("CodCandidato"), Variant("NomeEmpresa"),
+                                  Variant("CodCidade"), Variant("NomeCidade"), Variant("CodCargo"),
+                                  Variant("NomeCargo"), Variant("DescrAtividades"), Variant("DataEntrada"),
+                                  Variant("DataSaida"), Variant("SalarioSaida"), Variant("CodMotivoDeslig"),
+                                  Variant("MotivoDeslig"), Variant("DescrMotivoSaida")}));
   const auto& first = rows[2];  // job 1
   EXPECT_EQ(automation::CDate(first[2]), DateSerial(2015, 1, 1)) << "entry date under NomeEmpresa";
   EXPECT_EQ(automation::CDate(first[3]), DateSerial(2018, 6, 30));
@@ -295,8 +299,7 @@ TEST_F(ExperCandidatoTest, Statements) {
          Variant v;
          double x = 0;
          std::int16_t m = 0;
-         c.BusExperCandidato(Postgres(), desc, key, a, s[0], s[1], b, s[2], d, s[3], s[4], e, v, x, m, s[5],
-                             s[6]);
+         c.BusExperCandidato(Postgres(), desc, key, a, s[0], s[1], b, s[2], d, s[3], s[4], e, v, x, m, s[5], s[6]);
        },
        {"SELECT RhsExperCandidato.*, RhsDadosPessoais.Nome, RhsCidade.NomeCidade, RhsCargo.NomeCargo, "
         "RhsMotivoDeslig.MotivoDeslig FROM ((((( RhsExperCandidato LEFT JOIN RhsDadosCandidato ON "

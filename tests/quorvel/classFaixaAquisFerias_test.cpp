@@ -50,20 +50,19 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     All, FaixaAquisFeriasTest,
-    ::testing::Combine(
-        ::testing::Bool(),
-        ::testing::Values(DaysCase{"NoAbsences", kBrackets, 0, 20, "before"},
-                          DaysCase{"AtTheFirstCeiling", kBrackets, 2, 20, "before"},
-                          DaysCase{"FractionInBetween", kBrackets, 2.25, 15, "before"},
-                          DaysCase{"AboveTheFirst", kBrackets, 3, 10, "before"},
-                          DaysCase{"AtTheLastCeiling", kBrackets, 10, 10, "before"},
-                          DaysCase{"AboveEveryCeiling", kBrackets, 11, -1, "before"},
-                          DaysCase{"Negative", kBrackets, -4, 20, "before"},
-                          DaysCase{"FractionUnderDecimalComma", kBrackets, 2.5, 15, "before", true},
-                          DaysCase{"EmptyTable", "", 0, -1, "before"},
-                          DaysCase{"NullDays", "INSERT INTO RhsFaixaAquisFerias VALUES (5, NULL)", 1, -1,
-                                   "94    Quorvel"},
-                          DaysCase{"NotANumber", kBrackets, kNaN, -1, "13    Quorvel"})),
+    ::testing::Combine(::testing::Bool(),
+                       ::testing::Values(DaysCase{"NoAbsences", kBrackets, 0, 20, "before"},
+                                         DaysCase{"AtTheFirstCeiling", kBrackets, 2, 20, "before"},
+                                         DaysCase{"FractionInBetween", kBrackets, 2.25, 15, "before"},
+                                         DaysCase{"AboveTheFirst", kBrackets, 3, 10, "before"},
+                                         DaysCase{"AtTheLastCeiling", kBrackets, 10, 10, "before"},
+                                         DaysCase{"AboveEveryCeiling", kBrackets, 11, -1, "before"},
+                                         DaysCase{"Negative", kBrackets, -4, 20, "before"},
+                                         DaysCase{"FractionUnderDecimalComma", kBrackets, 2.5, 15, "before", true},
+                                         DaysCase{"EmptyTable", "", 0, -1, "before"},
+                                         DaysCase{"NullDays", "INSERT INTO RhsFaixaAquisFerias VALUES (5, NULL)", 1, -1,
+                                                  "94    Quorvel"},
+                                         DaysCase{"NotANumber", kBrackets, kNaN, -1, "13    Quorvel"})),
     [](const auto& info) {
       return std::string(std::get<0>(info.param) ? "Postgres_" : "Sqlite_") + std::get<1>(info.param).name;
     });

@@ -60,9 +60,11 @@ class FaltaTest : public ::testing::Test {
   }
   static std::string Row(std::int32_t key) {
     return qvtest::Cell(
-        Postgres(), "SELECT CodFuncionario || '|' || CodTipoFalta || '|' || COALESCE(DataInicio::text, 'Null') || '|' ||"
-                    " COALESCE(DataFinal::text, 'Null') || '|' || COALESCE(NrHoras::text, 'Null') || '|' || Observacao"
-                    " FROM RhsFaltaFuncionario WHERE CodRegFaltaFuncionario = " + std::to_string(key));
+        Postgres(),
+        "SELECT CodFuncionario || '|' || CodTipoFalta || '|' || COALESCE(DataInicio::text, 'Null') || '|' ||"
+        " COALESCE(DataFinal::text, 'Null') || '|' || COALESCE(NrHoras::text, 'Null') || '|' || Observacao"
+        " FROM RhsFaltaFuncionario WHERE CodRegFaltaFuncionario = " +
+            std::to_string(key));
   }
   double Total(automation::Date from, automation::Date to, Variant just = kNull, Variant func = kNull,
                Variant filial = kNull, Variant ca = kNull) {
@@ -185,8 +187,7 @@ TEST_F(FaltaTest, FetchErrors) {
     const char* nome;
   };
   const Case cases[] = {
-      {77, "3021    Quorvel", -1, -1, "old"},
-      {5, "94    Quorvel", 14, -1, "old"},  // no person for the employee
+      {77, "3021    Quorvel", -1, -1, "old"}, {5, "94    Quorvel", 14, -1, "old"},  // no person for the employee
   };
   for (const Case& k : cases) {
     std::int32_t key = k.key, func = -1, indiv = -1, tipo = -1;
@@ -254,7 +255,6 @@ TEST_F(FaltaTest, ListColumns) {
   EXPECT_TRUE(orphan[3].is_null());
   EXPECT_TRUE(orphan[5].is_null());
   EXPECT_EQ(orphan[6], Variant("Injustificada"));
-
 }
 
 TEST_F(FaltaTest, ListOnAnEmptyTableGivesTheCaptions) {
@@ -305,8 +305,8 @@ TEST_F(FaltaTest, Statements) {
       "RhsDadosFuncionario ON RhsDadosFuncionario.CodFuncionario = RhsFaltaFuncionario.CodFuncionario LEFT JOIN "
       "RhsDadosPessoais ON RhsDadosPessoais.CodIndividual = RhsDadosFuncionario.CodIndividual LEFT JOIN RhsTipoFalta "
       "ON RhsTipoFalta.CodTipoFalta = RhsFaltaFuncionario.CodTipoFalta  ";
-  const std::string only_employee = std::string(kList) +
-                                    "WHERE RhsFaltaFuncionario.CodFuncionario LIKE '12' ORDER BY DataInicio DESC";
+  const std::string only_employee =
+      std::string(kList) + "WHERE RhsFaltaFuncionario.CodFuncionario LIKE '12' ORDER BY DataInicio DESC";
   const std::string off_postgres = std::string(kList) +
                                    "WHERE (RhsTipoFalta.Justificativa) LIKE 'J' AND (Observacao) LIKE 'X%' "
                                    "ORDER BY DataInicio DESC";
@@ -385,8 +385,8 @@ TEST_F(FaltaTest, Statements) {
 TEST_F(FaltaTest, DispatchByName) {
   com::DispatchObject<quorvel::classFaltaFuncionario> object;
   const Variant conn = qvtest::ConnRH(true);
-  std::vector<Variant> args{conn,  Variant(""), Variant(DateSerial(2024, 3, 1)), Variant("2024-03-31"),
-                            kNull, Variant("12"), kNull, kNull};
+  std::vector<Variant> args{
+      conn, Variant(""), Variant(DateSerial(2024, 3, 1)), Variant("2024-03-31"), kNull, Variant("12"), kNull, kNull};
   const com::CallResult r = object.Invoke("fnrfaltasperiodo", args);
   ASSERT_FALSE(r.failed()) << r.error.description;
   EXPECT_EQ(r.value, Variant(4.0));

@@ -95,16 +95,15 @@ const qvtest::ListCase kNameListCases[] = {
     {"DecemberOfStart", {kNull, kNull, kNull, Variant("12/2005"), kNull, kNull, Variant("%")}, "2"},
     {"NameWithQuote", {kNull, kNull, kNull, kNull, kNull, kNull, Variant("o'brien")}, ""},
 };
-INSTANTIATE_TEST_SUITE_P(All, FeriasNameListTest, qvtest::OnBothDatabases(kNameListCases),
-                         qvtest::DatabaseCaseName());
+INSTANTIATE_TEST_SUITE_P(All, FeriasNameListTest, qvtest::OnBothDatabases(kNameListCases), qvtest::DatabaseCaseName());
 
 // The name form has fifteen columns whatever the table's width.
 TEST(FeriasTest, NameFormKeepsFifteenColumnsOnAWiderTable) {
   Seed(Postgres());
   quorvel::classFerias c;
   std::string desc;
-  Variant list, cod = kNull, ia = kNull, fa = kNull, inf = kNull, ff = kNull, st = kNull, nome("%"),
-                dec = kNull, val = kNull, dt = kNull;
+  Variant list, cod = kNull, ia = kNull, fa = kNull, inf = kNull, ff = kNull, st = kNull, nome("%"), dec = kNull,
+                val = kNull, dt = kNull;
   Postgres().BeginTrans();  // the table's change is undone with it
   Postgres().Execute("ALTER TABLE RhsFerias ADD COLUMN Extra1 integer DEFAULT 7, ADD COLUMN Extra2 integer DEFAULT 8");
   c.CarFerias(Postgres(), desc, list, cod, ia, fa, inf, ff, st, nome, dec, val, dt);
@@ -144,8 +143,8 @@ TEST(FeriasTest, ListStatements) {
   };
   for (const Case& k : cases) {
     std::string desc;
-    Variant list, cod = k.cod, n1 = kNull, n2 = kNull, inf = k.inicioFerias, n3 = kNull, st = k.status,
-                  nome = k.nome, n4 = kNull, n5 = kNull, n6 = kNull;
+    Variant list, cod = k.cod, n1 = kNull, n2 = kNull, inf = k.inicioFerias, n3 = kNull, st = k.status, nome = k.nome,
+                  n4 = kNull, n5 = kNull, n6 = kNull;
     qvtest::Trace trace;
     c.CarFerias(Postgres(), desc, list, cod, n1, n2, inf, n3, st, nome, n4, n5, n6);
     EXPECT_EQ(trace.statements(), std::vector<std::string>{k.statement});
@@ -179,8 +178,8 @@ Fetched Fetch(ado::Connection& conn, std::int32_t key, std::string& desc) {
   quorvel::classFerias c;
   Fetched f;
   f.cod = key;
-  c.BusFerias(conn, desc, f.cod, f.func, f.nome, f.ia, f.fa, f.dias, f.valor, f.inf, f.ff, f.gozados, f.status,
-              f.dec, f.dt);
+  c.BusFerias(conn, desc, f.cod, f.func, f.nome, f.ia, f.fa, f.dias, f.valor, f.inf, f.ff, f.gozados, f.status, f.dec,
+              f.dt);
   return f;
 }
 
@@ -227,16 +226,17 @@ class FeriasWriteTest : public qvtest::DatabaseTest<> {
   void Insert() {
     Writes w;
     std::int32_t key = -5;
-    c.IncFerias(conn(), desc, user, machine, key, w.func, w.ia, w.fa, w.dias, w.valor, w.inf, w.ff, w.gozados,
-                w.status, w.dec, w.dt);
+    c.IncFerias(conn(), desc, user, machine, key, w.func, w.ia, w.fa, w.dias, w.valor, w.inf, w.ff, w.gozados, w.status,
+                w.dec, w.dt);
     qvtest::Exec(conn(), "UPDATE RhsFerias SET CodRegFerias = 41");
-    c.IncFerias(conn(), desc, user, machine, key, w.func, w.ia, w.fa, w.dias, w.valor, w.inf, w.ff, w.gozados,
-                w.status, w.dec, w.dt);
+    c.IncFerias(conn(), desc, user, machine, key, w.func, w.ia, w.fa, w.dias, w.valor, w.inf, w.ff, w.gozados, w.status,
+                w.dec, w.dt);
   }
   Fetched Fetch41() {
-    qvtest::Exec(conn(), "DELETE FROM RhsDadosPessoais; DELETE FROM RhsDadosFuncionario;"
-                         "INSERT INTO RhsDadosPessoais (CodIndividual, Nome) VALUES (2, 'João Lima');"
-                         "INSERT INTO RhsDadosFuncionario (CodIndividual, CodFuncionario) VALUES (2, 13)");
+    qvtest::Exec(conn(),
+                 "DELETE FROM RhsDadosPessoais; DELETE FROM RhsDadosFuncionario;"
+                 "INSERT INTO RhsDadosPessoais (CodIndividual, Nome) VALUES (2, 'João Lima');"
+                 "INSERT INTO RhsDadosFuncionario (CodIndividual, CodFuncionario) VALUES (2, 13)");
     return Fetch(conn(), 41, desc);
   }
 
@@ -247,13 +247,13 @@ class FeriasWriteTest : public qvtest::DatabaseTest<> {
 TEST_P(FeriasWriteTest, InsertTakesTheNextKeyAndWritesTheFlagAsGiven) {
   Writes w;
   std::int32_t key = -5;
-  c.IncFerias(conn(), desc, user, machine, key, w.func, w.ia, w.fa, w.dias, w.valor, w.inf, w.ff, w.gozados,
-              w.status, w.dec, w.dt);
+  c.IncFerias(conn(), desc, user, machine, key, w.func, w.ia, w.fa, w.dias, w.valor, w.inf, w.ff, w.gozados, w.status,
+              w.dec, w.dt);
   EXPECT_EQ(key, 1);
   EXPECT_EQ(desc, "");
   qvtest::Exec(conn(), "UPDATE RhsFerias SET CodRegFerias = 41");
-  c.IncFerias(conn(), desc, user, machine, key, w.func, w.ia, w.fa, w.dias, w.valor, w.inf, w.ff, w.gozados,
-              w.status, w.dec, w.dt);
+  c.IncFerias(conn(), desc, user, machine, key, w.func, w.ia, w.fa, w.dias, w.valor, w.inf, w.ff, w.gozados, w.status,
+              w.dec, w.dt);
   EXPECT_EQ(key, 42);
   EXPECT_EQ(desc, "");
   EXPECT_EQ(automation::CStr(qvtest::Scalar(conn(), "SELECT DecTerceiro FROM RhsFerias WHERE CodRegFerias = 41")),
@@ -269,8 +269,8 @@ TEST_P(FeriasWriteTest, UpdateRewritesTheRecordButTheRequestDate) {
   u.dec = "N";
   u.valor = 0.25;
   std::int32_t k41 = 41;
-  c.AltFerias(conn(), desc, user, machine, k41, u.func, u.ia, u.fa, u.dias, u.valor, u.inf, u.ff, u.gozados,
-              u.status, u.dec);
+  c.AltFerias(conn(), desc, user, machine, k41, u.func, u.ia, u.fa, u.dias, u.valor, u.inf, u.ff, u.gozados, u.status,
+              u.dec);
   EXPECT_EQ(desc, "");
   const Fetched f = Fetch41();
   EXPECT_EQ(desc, "");
@@ -352,9 +352,15 @@ TEST_P(FeriasDatabaseTest, DatesThatAreNoDatesSendNothing) {
 }
 
 TEST(FeriasTest, MethodsInInterfaceOrder) {
-  const char* names[] = {"BusFerias",        "ExcFerias",         "CarFerias",
-                         "AltFerias",        "IncFerias",         "pAltStatusFerias",
-                         "pAltValorFeriasCOMDecimo", "pAltValorFeriasSEMDecimo", "pAltStatusDecTerceiro",
+  const char* names[] = {"BusFerias",
+                         "ExcFerias",
+                         "CarFerias",
+                         "AltFerias",
+                         "IncFerias",
+                         "pAltStatusFerias",
+                         "pAltValorFeriasCOMDecimo",
+                         "pAltValorFeriasSEMDecimo",
+                         "pAltStatusDecTerceiro",
                          "pCalculaMediaEvento"};
   const auto& methods = quorvel::classFerias::Description().methods;
   ASSERT_EQ(methods.size(), std::size(names));
@@ -408,7 +414,7 @@ TEST_P(FeriasDatabaseTest, DeleteRestoresTheEmployeesBaseDate) {
     EXPECT_EQ(desc, "");
     EXPECT_EQ(qvtest::Count(conn(), "RhsFerias"), k.left);
     EXPECT_EQ(qvtest::Count(conn(), std::string("RhsDadosFuncionario WHERE CodFuncionario = 12 AND DataFerias = '") +
-                                      k.base12 + "'"),
+                                        k.base12 + "'"),
               1)
         << k.key;
   }

@@ -16,8 +16,8 @@ namespace {
 using automation::Null;
 using automation::Variant;
 using qvtest::Filters;
-using qvtest::Postgres;
 using qvtest::Keys;
+using qvtest::Postgres;
 
 const Variant kNull(Null);
 
@@ -26,8 +26,8 @@ struct Branch {
   std::string nome = "Matriz", nrmatr = "123", prefixo = "MT", logradouro = "Rua", endereco = "Augusta",
               nrendereco = "100", complemento = "sala 2", bairro = "Centro";
   std::int32_t cidade = 1;
-  std::string uf = "SP", cep = "01000-000", telefone = "1133334444", contato = "Ana", cargo = "Gerente",
-              nrie = "110", cnae = "6201";
+  std::string uf = "SP", cep = "01000-000", telefone = "1133334444", contato = "Ana", cargo = "Gerente", nrie = "110",
+              cnae = "6201";
   std::int32_t natjur = 2062;
   std::uint8_t matr = 1, nrprop = 2;
   Variant faturamento = Variant(1234.5);
@@ -47,11 +47,10 @@ struct Branch {
 // The outs of BusFilial.
 struct Fetched {
   std::int32_t cod = -1, cidade = -1, natjur = -1, ate5 = -1, apartir5 = -1;
-  std::string nome = "old", nrmatr = "old", prefixo = "old", logradouro = "old", endereco = "old",
-              nrendereco = "old", complemento = "old", bairro = "old", nomecidade = "old", uf = "old", cep = "old",
-              telefone = "old", contato = "old", cargo = "old", nrie = "old", cnae = "old", descrcnae = "old",
-              descrnatjur = "old", alterou = "old", simples = "old", pat = "old", encerrada = "old",
-              situacao = "old";
+  std::string nome = "old", nrmatr = "old", prefixo = "old", logradouro = "old", endereco = "old", nrendereco = "old",
+              complemento = "old", bairro = "old", nomecidade = "old", uf = "old", cep = "old", telefone = "old",
+              contato = "old", cargo = "old", nrie = "old", cnae = "old", descrcnae = "old", descrnatjur = "old",
+              alterou = "old", simples = "old", pat = "old", encerrada = "old", situacao = "old";
   std::uint8_t matr = 99, nrprop = 99, dissidio = 99, porte = 99;
   Variant faturamento = Variant("old"), banco = Variant("old"), nomebanco = Variant("old"),
           encerramento = Variant("old"), cabase = Variant("old");
@@ -87,27 +86,25 @@ class FilialTest : public ::testing::Test {
   void Inc(ado::Connection& conn, std::int32_t& key, Branch& b, std::int16_t cod) {
     c.IncFilial(conn, desc, user, machine, key, b.nome, b.matr, b.nrmatr, b.prefixo, b.logradouro, b.endereco,
                 b.nrendereco, b.complemento, b.bairro, b.cidade, b.uf, b.cep, b.telefone, b.contato, b.cargo, b.nrie,
-                b.cnae, b.natjur, b.nrprop, b.faturamento, b.dissidio, b.banco, b.alterou, b.porte, b.simples,
-                b.pat, b.ate5, b.apartir5, b.perc[0], b.perc[1], b.perc[2], b.perc[3], b.perc[4], b.perc[5],
-                b.encerrada, b.encerramento, b.situacao, b.cabase, cod);
+                b.cnae, b.natjur, b.nrprop, b.faturamento, b.dissidio, b.banco, b.alterou, b.porte, b.simples, b.pat,
+                b.ate5, b.apartir5, b.perc[0], b.perc[1], b.perc[2], b.perc[3], b.perc[4], b.perc[5], b.encerrada,
+                b.encerramento, b.situacao, b.cabase, cod);
   }
   void Alt(ado::Connection& conn, std::int32_t key, Branch& b) {
     c.AltFilial(conn, desc, user, machine, key, b.nome, b.matr, b.nrmatr, b.prefixo, b.logradouro, b.endereco,
                 b.nrendereco, b.complemento, b.bairro, b.cidade, b.uf, b.cep, b.telefone, b.contato, b.cargo, b.nrie,
-                b.cnae, b.natjur, b.nrprop, b.faturamento, b.dissidio, b.banco, b.alterou, b.porte, b.simples,
-                b.pat, b.ate5, b.apartir5, b.perc[0], b.perc[1], b.perc[2], b.perc[3], b.perc[4], b.perc[5],
-                b.encerrada, b.encerramento, b.situacao, b.cabase);
+                b.cnae, b.natjur, b.nrprop, b.faturamento, b.dissidio, b.banco, b.alterou, b.porte, b.simples, b.pat,
+                b.ate5, b.apartir5, b.perc[0], b.perc[1], b.perc[2], b.perc[3], b.perc[4], b.perc[5], b.encerrada,
+                b.encerramento, b.situacao, b.cabase);
   }
   void Bus(ado::Connection& conn, Fetched& f) {
     c.BusFilial(conn, desc, f.cod, f.nome, f.matr, f.nrmatr, f.prefixo, f.logradouro, f.endereco, f.nrendereco,
                 f.complemento, f.bairro, f.cidade, f.nomecidade, f.uf, f.cep, f.telefone, f.contato, f.cargo, f.nrie,
-                f.cnae, f.descrcnae, f.natjur, f.descrnatjur, f.nrprop, f.faturamento, f.dissidio, f.banco,
-                f.nomebanco, f.alterou, f.porte, f.simples, f.pat, f.ate5, f.apartir5, f.perc[0], f.perc[1],
-                f.perc[2], f.perc[3], f.perc[4], f.perc[5], f.encerrada, f.encerramento, f.situacao, f.cabase);
+                f.cnae, f.descrcnae, f.natjur, f.descrnatjur, f.nrprop, f.faturamento, f.dissidio, f.banco, f.nomebanco,
+                f.alterou, f.porte, f.simples, f.pat, f.ate5, f.apartir5, f.perc[0], f.perc[1], f.perc[2], f.perc[3],
+                f.perc[4], f.perc[5], f.encerrada, f.encerramento, f.situacao, f.cabase);
   }
-  static std::string Cell(ado::Connection& conn, std::string_view sql) {
-    return qvtest::Cell(conn, sql);
-  }
+  static std::string Cell(ado::Connection& conn, std::string_view sql) { return qvtest::Cell(conn, sql); }
 
   quorvel::classFilial c;
   std::string desc, user = "ana", machine = "estacao1";
@@ -135,10 +132,11 @@ TEST_F(FilialTest, InsertTakesTheCallersKeyAndFetchReadsItBack) {
     Inc(Postgres(), key, b, k.cod);
     EXPECT_EQ(desc, "") << k.cod;
     EXPECT_EQ(key, k.cod);
-    EXPECT_EQ(Cell(Postgres(), "SELECT NomeFil || '|' || coalesce(Faturamento::text, 'Null') || '|' ||"
-                               " coalesce(DomicBancario, 'Null') || '|' || coalesce(DataEncerramento::text, 'Null')"
-                               " || '|' || coalesce(CodCABase::text, 'Null') FROM RhsFilial WHERE CodFilial = " +
-                                   std::to_string(k.cod)),
+    EXPECT_EQ(Cell(Postgres(),
+                   "SELECT NomeFil || '|' || coalesce(Faturamento::text, 'Null') || '|' ||"
+                   " coalesce(DomicBancario, 'Null') || '|' || coalesce(DataEncerramento::text, 'Null')"
+                   " || '|' || coalesce(CodCABase::text, 'Null') FROM RhsFilial WHERE CodFilial = " +
+                       std::to_string(k.cod)),
               k.columns);
   }
   Fetched f;
@@ -268,10 +266,11 @@ TEST_F(FilialTest, UpdateChangesOnlyThatBranch) {
 
 TEST_F(FilialTest, FetchWithoutRowsOrWithNulls) {
   Seed(Postgres());
-  qvtest::Exec(Postgres(), "INSERT INTO RhsFilial (CodFilial, NomeFil, MatrINSS) VALUES (20, NULL, 1);"
-                           "INSERT INTO RhsFilial (CodFilial, NomeFil, MatrINSS, NrMatr, Prefixo, LogradouroFil,"
-                           " EnderecoFil, NrEnderecoFil, ComplEnderecoFil, BairroFil, CodCidadeFil, DomicBancario,"
-                           " DataBaseDissidio) VALUES (21, 'Sem banco', 1, '', '', '', '', '', '', '', 9, '999', 1)");
+  qvtest::Exec(Postgres(),
+               "INSERT INTO RhsFilial (CodFilial, NomeFil, MatrINSS) VALUES (20, NULL, 1);"
+               "INSERT INTO RhsFilial (CodFilial, NomeFil, MatrINSS, NrMatr, Prefixo, LogradouroFil,"
+               " EnderecoFil, NrEnderecoFil, ComplEnderecoFil, BairroFil, CodCidadeFil, DomicBancario,"
+               " DataBaseDissidio) VALUES (21, 'Sem banco', 1, '', '', '', '', '', '', '', 9, '999', 1)");
   {
     Fetched f;
     f.cod = 77;
@@ -376,10 +375,17 @@ const qvtest::ListCase kListCases[] = {
     {"PortugueseLetters", Filters::At({{1, Variant("%armazém%")}}), "10"},
     {"Dissidio", Filters::At({{9, Variant(std::int32_t{5})}}), "10 1"},
     {"DissidioAsText", Filters::At({{9, Variant("5")}}), "10 1"},
-    {"Several", Filters::At({{2, Variant(std::uint8_t{1})}, {5, Variant(std::int32_t{1})}, {7, Variant("6201")},
-    {8, Variant(std::int32_t{2062})}, {10, Variant("341")}, {11, Variant(std::int16_t{3})}}), "1"},
-    {"Texts", Filters::At({{3, Variant("100")}, {6, Variant("MG")}, {12, Variant("S")}, {13, Variant("S")},
-    {14, Variant("N")}}), "11"},
+    {"Several",
+     Filters::At({{2, Variant(std::uint8_t{1})},
+                  {5, Variant(std::int32_t{1})},
+                  {7, Variant("6201")},
+                  {8, Variant(std::int32_t{2062})},
+                  {10, Variant("341")},
+                  {11, Variant(std::int16_t{3})}}),
+     "1"},
+    {"Texts",
+     Filters::At({{3, Variant("100")}, {6, Variant("MG")}, {12, Variant("S")}, {13, Variant("S")}, {14, Variant("N")}}),
+     "11"},
     {"District", Filters::At({{4, Variant("Cambuí")}}), "2"},
     {"QuoteInName", Filters::At({{1, Variant("x' OR '1'='1")}}), ""},
     {"QuoteInBank", Filters::At({{10, Variant("341' OR '1'='1")}}), ""},
@@ -409,18 +415,18 @@ TEST_F(FilialTest, Statements) {
          Variant list, f[16];
          for (Variant& v : f) v = kNull;
          f[0] = Variant("1%");
-         c.CarFilial(Postgres(), desc, list, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10],
-                     f[11], f[12], f[13], f[14], f[15]);
+         c.CarFilial(Postgres(), desc, list, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11],
+                     f[12], f[13], f[14], f[15]);
        },
        {"SELECT CodFilial, NomeFil, NrMatr, Prefixo FROM RhsFilial WHERE  CodFilial LIKE '1%' ORDER BY NomeFil"}},
       {"CarAll",
        [this] {
          Variant list, f[16];
-         const char* texts[16] = {"1%", "ana%", "1", "n'r", "b", "2", "sp", "c", "3", "5", "341", "1", "s", "p",
-                                  "e", "st"};
+         const char* texts[16] = {"1%", "ana%", "1",   "n'r", "b", "2", "sp", "c",
+                                  "3",  "5",    "341", "1",   "s", "p", "e",  "st"};
          for (int i = 0; i < 16; ++i) f[i] = Variant(texts[i]);
-         c.CarFilial(qvtest::Sqlite(), desc, list, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9],
-                     f[10], f[11], f[12], f[13], f[14], f[15]);
+         c.CarFilial(qvtest::Sqlite(), desc, list, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10],
+                     f[11], f[12], f[13], f[14], f[15]);
        },
        {"SELECT CodFilial, NomeFil, NrMatr, Prefixo FROM RhsFilial WHERE  CodFilial LIKE '1%' AND "
         "(NomeFil) LIKE 'ANA%' AND MatrINSS = 1 AND NrMatr = 'n''r' AND BairroFil = 'b' AND CodCidadeFil = 2 AND "

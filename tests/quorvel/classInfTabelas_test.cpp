@@ -18,8 +18,8 @@ namespace {
 using automation::Bounds;
 using automation::Null;
 using automation::Variant;
-using qvtest::RowsText;
 using automation::VariantArray;
+using qvtest::RowsText;
 
 // A pair array: (i, 0) the column, (i, 1) the literal.
 Variant Pairs(std::vector<std::pair<Variant, Variant>> pairs) {
@@ -91,10 +91,17 @@ TEST(CallerTexts, NumberOrQuoted) {
     const char* literal;  // nullptr: 13
   };
   const Case cases[] = {
-      {Variant(std::int32_t{15}), "15"}, {Variant(1.5), "1.5"},           {Variant("1,5"), "1.5"},
-      {Variant("'a''b'"), "'a''b'"},     {Variant("''"), "''"},           {Variant("a"), nullptr},
-      {Variant("'a' OR 'b'"), nullptr},  {Variant("1 OR 1=1"), nullptr},  {Variant(""), nullptr},
-      {Variant(), nullptr},              {Variant(Null), nullptr},
+      {Variant(std::int32_t{15}), "15"},
+      {Variant(1.5), "1.5"},
+      {Variant("1,5"), "1.5"},
+      {Variant("'a''b'"), "'a''b'"},
+      {Variant("''"), "''"},
+      {Variant("a"), nullptr},
+      {Variant("'a' OR 'b'"), nullptr},
+      {Variant("1 OR 1=1"), nullptr},
+      {Variant(""), nullptr},
+      {Variant(), nullptr},
+      {Variant(Null), nullptr},
   };
   for (const Case& k : cases) {
     if (k.literal) {
@@ -142,9 +149,9 @@ TEST_P(InfTabelasTest, FieldDescriptions) {
   ASSERT_EQ(desc, "");
   // PostgreSQL reports the names it folded to lower case.
   EXPECT_EQ(RowsText(list), postgres() ? "Nome do campo|Tipo do campo|Tamanho do campo|Aceita nulos?/"
-                                     "codigo|3|4|N/descricao|200|40|S/valor|5|8|S"
-                                   : "Nome do campo|Tipo do campo|Tamanho do campo|Aceita nulos?/"
-                                     "Codigo|3|4|N/Descricao|200|40|S/Valor|5|8|S");
+                                         "codigo|3|4|N/descricao|200|40|S/valor|5|8|S"
+                                       : "Nome do campo|Tipo do campo|Tamanho do campo|Aceita nulos?/"
+                                         "Codigo|3|4|N/Descricao|200|40|S/Valor|5|8|S");
   const auto rows = qvtest::Rows(list);
   EXPECT_EQ(rows[1][1], Variant(std::int32_t{3}));
   EXPECT_EQ(rows[1][2], Variant(std::int32_t{4}));
@@ -165,8 +172,8 @@ TEST_P(InfTabelasTest, WholeTable) {
   const Case cases[] = {
       {"Empty", Variant(Null), false, "Null"},
       {"ByKey", Variant("Codigo"), true, "1|Branca|1,5/2|Amarela|Null/3|Null|3"},
-      {"Descending", Variant("Valor DESC, 1"), true, postgres() ? "2|Amarela|Null/3|Null|3/1|Branca|1,5"
-                                                                 : "3|Null|3/1|Branca|1,5/2|Amarela|Null"},
+      {"Descending", Variant("Valor DESC, 1"), true,
+       postgres() ? "2|Amarela|Null/3|Null|3/1|Branca|1,5" : "3|Null|3/1|Branca|1,5/2|Amarela|Null"},
   };
   for (const Case& k : cases) {
     qvtest::Exec(conn(), "DELETE FROM AuxTeste");
@@ -220,8 +227,7 @@ TEST_P(InfTabelasTest, WritersFromPairs) {
          Variant p = Pairs({{Variant("Codigo"), Variant(std::int32_t{7})}, {Variant("Descricao"), Variant("'X'")}});
          x.t.pIncTabelasAuxiliares(x.conn(), x.desc, x.user, x.machine, x.table, p);
        },
-       "INSERT INTO AuxTeste (Codigo, Descricao) VALUES (7, 'X')",
-       "1|Branca|1,5/2|Amarela|Null/3|Null|3/7|X|Null"},
+       "INSERT INTO AuxTeste (Codigo, Descricao) VALUES (7, 'X')", "1|Branca|1,5/2|Amarela|Null/3|Null|3/7|X|Null"},
       {"IncEveryLiteralKind",
        [](InfTabelasTest& x) {
          Variant p = Pairs({{Variant("Codigo"), Variant("8")},
@@ -233,20 +239,19 @@ TEST_P(InfTabelasTest, WritersFromPairs) {
        "1|Branca|1,5/2|Amarela|Null/3|Null|3/8|O'Brien; UPPER(x)|-2,25"},
       {"Alt",
        [](InfTabelasTest& x) {
-         Variant p = Pairs({{Variant("Codigo"), Variant("2")}, {Variant("Descricao"), Variant("'X'")},
+         Variant p = Pairs({{Variant("Codigo"), Variant("2")},
+                            {Variant("Descricao"), Variant("'X'")},
                             {Variant("Valor"), Variant("Null")}});
          x.t.pAltTabelasAuxiliares(x.conn(), x.desc, x.user, x.machine, x.table, p);
        },
-       "UPDATE AuxTeste SET Descricao = 'X', Valor = Null WHERE Codigo = 2",
-       "1|Branca|1,5/2|X|Null/3|Null|3"},
+       "UPDATE AuxTeste SET Descricao = 'X', Valor = Null WHERE Codigo = 2", "1|Branca|1,5/2|X|Null/3|Null|3"},
       {"Exc",
        [](InfTabelasTest& x) {
          // Only pair 0 is read.
          Variant p = Pairs({{Variant("Codigo"), Variant("1")}, {Variant("x; y"), Variant("1; DROP TABLE z")}});
          x.t.pExcTabelasAuxiliares(x.conn(), x.desc, x.user, x.machine, x.table, p);
        },
-       "DELETE FROM AuxTeste WHERE Codigo = 1",
-       "2|Amarela|Null/3|Null|3"},
+       "DELETE FROM AuxTeste WHERE Codigo = 1", "2|Amarela|Null/3|Null|3"},
   };
   // SQLite, which keeps any value in any column, has the writers read the
   // table's column types first (dates and integers are written as the columns keep them).
@@ -323,7 +328,8 @@ TEST_P(InfTabelasTest, OrderByTexts) {
       {"Codigo LIMIT 1", nullptr},
       {"Codigo,", nullptr},
       {"", nullptr},
-      {"abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(Codigo)))))))))))))))))", nullptr},  // deeper than any real use
+      {"abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(abs(Codigo)))))))))))))))))",
+       nullptr},  // deeper than any real use
   };
   std::string table = "AuxTeste";
   for (const Case& k : cases) {
@@ -360,14 +366,17 @@ TEST_P(InfTabelasTest, CallerTextsThatWouldChangeTheStatement) {
     };
   };
   const Case cases[] = {
-      {"TableWithStatement", inc("AuxTeste (Codigo) VALUES (5); DELETE FROM AuxTeste; --",
-                                 Pairs({{Variant("Codigo"), Variant("6")}})), "5    Quorvel"},
+      {"TableWithStatement",
+       inc("AuxTeste (Codigo) VALUES (5); DELETE FROM AuxTeste; --", Pairs({{Variant("Codigo"), Variant("6")}})),
+       "5    Quorvel"},
       {"ColumnWithStatement", inc("AuxTeste", Pairs({{Variant("Codigo) VALUES (5); --"), Variant("6")}})),
        "5    Quorvel"},
-      {"LiteralEndingItsQuote", inc("AuxTeste", Pairs({{Variant("Codigo"), Variant("6")},
-                                                       {Variant("Descricao"), Variant("'x'); DELETE FROM AuxTeste; --")}})),
+      {"LiteralEndingItsQuote",
+       inc("AuxTeste", Pairs({{Variant("Codigo"), Variant("6")},
+                              {Variant("Descricao"), Variant("'x'); DELETE FROM AuxTeste; --")}})),
        "5    Quorvel"},
-      {"UnquotedText", inc("AuxTeste", Pairs({{Variant("Codigo"), Variant("6")}, {Variant("Descricao"), Variant("x")}})),
+      {"UnquotedText",
+       inc("AuxTeste", Pairs({{Variant("Codigo"), Variant("6")}, {Variant("Descricao"), Variant("x")}})),
        "5    Quorvel"},
       {"NumberWithStatement", inc("AuxTeste", Pairs({{Variant("Codigo"), Variant("6 OR 1=1")}})), "5    Quorvel"},
       {"NullElement", inc("AuxTeste", Pairs({{Variant("Codigo"), Variant(Null)}})), "5    Quorvel"},
@@ -418,8 +427,8 @@ TEST_P(InfTabelasTest, DispatchByName) {
   ASSERT_FALSE(r.failed()) << r.error.description;
   EXPECT_EQ(RowsText(load[4]), "3|Null|3/2|Amarela|Null/1|Branca|1,5");
 
-  std::vector<Variant> exc{conn, Variant(""), Variant("u"), Variant("m"), Variant("AuxTeste"),
-                           Pairs({{Variant("Codigo"), Variant(std::int32_t{3})}})};
+  std::vector<Variant> exc{conn,         Variant(""),         Variant("u"),
+                           Variant("m"), Variant("AuxTeste"), Pairs({{Variant("Codigo"), Variant(std::int32_t{3})}})};
   r = object.Invoke("pExcTabelasAuxiliares", exc);
   ASSERT_FALSE(r.failed());
   EXPECT_EQ(exc[1], Variant(""));

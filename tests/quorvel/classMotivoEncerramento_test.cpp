@@ -9,22 +9,22 @@
 namespace {
 
 using automation::Variant;
+using quorvel::classMotivoEncerramento;
 using qvtest::CatalogueListTest;
 using qvtest::CatalogueTest;
 using qvtest::Postgres;
-using quorvel::classMotivoEncerramento;
 
 using C = classMotivoEncerramento;
-const qvtest::Catalogue kMotivo = qvtest::WithMethods<C>(
-    {.name = "classMotivoEncerramento",
-     .table = "RhsMotivoEncerramento",
-     .key = "CodMotivoEncerramento",
-     .text = "DescrMotivoEncerramento",
-     .captions = qvtest::Texts({"CodMotivoEncerramento", "DescrMotivoEncerramento"}),
-     .fetch_method = "BUSMOTIVOENCERRAMENTO",
-     .fetch_arguments = 4},
-    {&C::CarMotivoEncerramento, &C::BusMotivoEncerramento, &C::IncMotivoEncerramento,
-     &C::AltMotivoEncerramento, &C::ExcMotivoEncerramento});
+const qvtest::Catalogue kMotivo =
+    qvtest::WithMethods<C>({.name = "classMotivoEncerramento",
+                            .table = "RhsMotivoEncerramento",
+                            .key = "CodMotivoEncerramento",
+                            .text = "DescrMotivoEncerramento",
+                            .captions = qvtest::Texts({"CodMotivoEncerramento", "DescrMotivoEncerramento"}),
+                            .fetch_method = "BUSMOTIVOENCERRAMENTO",
+                            .fetch_arguments = 4},
+                           {&C::CarMotivoEncerramento, &C::BusMotivoEncerramento, &C::IncMotivoEncerramento,
+                            &C::AltMotivoEncerramento, &C::ExcMotivoEncerramento});
 
 INSTANTIATE_TEST_SUITE_P(Motivo, CatalogueTest, qvtest::CatalogueCases(kMotivo), qvtest::CatalogueName);
 INSTANTIATE_TEST_SUITE_P(Motivo, CatalogueListTest, qvtest::CatalogueListCases(kMotivo), qvtest::CatalogueListName);

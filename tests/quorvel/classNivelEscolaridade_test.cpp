@@ -9,22 +9,22 @@
 namespace {
 
 using automation::Variant;
+using quorvel::classNivelEscolaridade;
 using qvtest::CatalogueListTest;
 using qvtest::CatalogueTest;
 using qvtest::Postgres;
-using quorvel::classNivelEscolaridade;
 
 using C = classNivelEscolaridade;
-const qvtest::Catalogue kNivel = qvtest::WithMethods<C>(
-    {.name = "classNivelEscolaridade",
-     .table = "RhsNivelEscolaridade",
-     .key = "CodNivel",
-     .text = "DescrNivel",
-     .captions = qvtest::Texts({"CodNivel", "DescrNivel"}),
-     .fetch_method = "busnivelescolaridade",
-     .fetch_arguments = 4},
-    {&C::CarNivelEscolaridade, &C::BusNivelEscolaridade, &C::IncNivelEscolaridade,
-     &C::AltNivelEscolaridade, &C::ExcNivelEscolaridade});
+const qvtest::Catalogue kNivel =
+    qvtest::WithMethods<C>({.name = "classNivelEscolaridade",
+                            .table = "RhsNivelEscolaridade",
+                            .key = "CodNivel",
+                            .text = "DescrNivel",
+                            .captions = qvtest::Texts({"CodNivel", "DescrNivel"}),
+                            .fetch_method = "busnivelescolaridade",
+                            .fetch_arguments = 4},
+                           {&C::CarNivelEscolaridade, &C::BusNivelEscolaridade, &C::IncNivelEscolaridade,
+                            &C::AltNivelEscolaridade, &C::ExcNivelEscolaridade});
 
 INSTANTIATE_TEST_SUITE_P(Nivel, CatalogueTest, qvtest::CatalogueCases(kNivel), qvtest::CatalogueName);
 INSTANTIATE_TEST_SUITE_P(Nivel, CatalogueListTest, qvtest::CatalogueListCases(kNivel), qvtest::CatalogueListName);

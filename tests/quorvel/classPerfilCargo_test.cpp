@@ -49,11 +49,11 @@ class PerfilTest : public ::testing::Test {
   }
   std::string Stored(std::int32_t key) {
     return qvtest::Cell(Postgres(),
-                          "SELECT CodFilial || '|' || CodCargo || '|' || COALESCE(CAST(IdadeMin AS text), "
-                          "'Null') || '|' || COALESCE(CAST(IdadeMax AS text), 'Null') || '|' || Sexo || "
-                          "'|' || CodGrauInstrMin || '|' || ExperMinAnos || '|' || ExperMinMeses "
-                          "FROM RhsPerfilCargo WHERE CodRegPerfilCargo = " +
-                              std::to_string(key));
+                        "SELECT CodFilial || '|' || CodCargo || '|' || COALESCE(CAST(IdadeMin AS text), "
+                        "'Null') || '|' || COALESCE(CAST(IdadeMax AS text), 'Null') || '|' || Sexo || "
+                        "'|' || CodGrauInstrMin || '|' || ExperMinAnos || '|' || ExperMinMeses "
+                        "FROM RhsPerfilCargo WHERE CodRegPerfilCargo = " +
+                            std::to_string(key));
   }
 
   quorvel::classPerfilCargo c;

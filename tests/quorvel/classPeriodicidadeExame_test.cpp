@@ -38,9 +38,9 @@ class PeriodicidadeTest : public ::testing::Test {
   }
   static std::string Stored(std::int32_t key) {
     return qvtest::Cell(Postgres(),
-                          "SELECT CodRegExamePerfil || '|' || IdadeMin || '|' || Anos || '|' || Meses || "
-                          "'|' || Dias FROM RhsPeriodicidadeExame WHERE CodRegPeriodicidade = " +
-                              std::to_string(key));
+                        "SELECT CodRegExamePerfil || '|' || IdadeMin || '|' || Anos || '|' || Meses || "
+                        "'|' || Dias FROM RhsPeriodicidadeExame WHERE CodRegPeriodicidade = " +
+                            std::to_string(key));
   }
 
   quorvel::classPeriodicidadeExame c;

@@ -23,7 +23,8 @@ class RelatoriosTest : public qvtest::DatabaseTest<> {
   std::string Codes() {
     std::string out;
     auto rs = conn().Execute("SELECT Codigo FROM TempRegistros ORDER BY Codigo");
-    for (; !rs->EOF_(); rs->MoveNext()) out += (out.empty() ? "" : " ") + automation::CStr(rs->Fields("Codigo").Value());
+    for (; !rs->EOF_(); rs->MoveNext())
+      out += (out.empty() ? "" : " ") + automation::CStr(rs->Fields("Codigo").Value());
     return out;
   }
 
@@ -32,15 +33,17 @@ class RelatoriosTest : public qvtest::DatabaseTest<> {
 };
 
 TEST_P(RelatoriosTest, CatalogueByDescriptionWithTheFieldNames) {
-  qvtest::Exec(conn(), "INSERT INTO RhsRelatorios VALUES (1, 'Ficha de registro', 'ficha.rpt'),"
-                       " (2, 'Aniversariantes', NULL), (3, 'Relação de cargos', 'cargos.rpt')");
+  qvtest::Exec(conn(),
+               "INSERT INTO RhsRelatorios VALUES (1, 'Ficha de registro', 'ficha.rpt'),"
+               " (2, 'Aniversariantes', NULL), (3, 'Relação de cargos', 'cargos.rpt')");
   Variant list("replaced");
   qvtest::Trace trace;
   r.pCarRelatorios(conn(), desc, list);
   EXPECT_EQ(desc, "");
   EXPECT_EQ(trace.statements(), std::vector<std::string>{"SELECT * FROM RhsRelatorios ORDER BY DescrRelatorio "});
-  EXPECT_EQ(RowsText(list), Captions() + "/2|Aniversariantes|Null/1|Ficha de registro|ficha.rpt/"
-                                     "3|Relação de cargos|cargos.rpt");
+  EXPECT_EQ(RowsText(list), Captions() +
+                                "/2|Aniversariantes|Null/1|Ficha de registro|ficha.rpt/"
+                                "3|Relação de cargos|cargos.rpt");
   EXPECT_EQ(qvtest::Rows(list)[1][0], Variant(std::int32_t{2}));
 }
 

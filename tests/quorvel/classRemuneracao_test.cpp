@@ -61,10 +61,11 @@ TEST_F(RemuneracaoTest, InsertAllocatesTheNextKey) {
   EXPECT_EQ(trace.statements().back(),
             "INSERT INTO RhsRemuneracao (CodRegRemuneracao, CodFuncionario, DataAumento, IndiceAumento, "
             "ValorAtualizado, CodMotivoAumento) VALUES ( 1,  10, '2007/03/01',  csng('2.5'),  1025.75,  1) ");
-  EXPECT_EQ(automation::CStr(qvtest::Scalar(
-                Postgres(), "SELECT CodFuncionario || '|' || DataAumento || '|' || IndiceAumento || '|' || "
-                            "ValorAtualizado || '|' || CodMotivoAumento FROM RhsRemuneracao")),
-            "10|2007-03-01|2.5|1025.75|1");
+  EXPECT_EQ(
+      automation::CStr(qvtest::Scalar(Postgres(),
+                                      "SELECT CodFuncionario || '|' || DataAumento || '|' || IndiceAumento || '|' || "
+                                      "ValorAtualizado || '|' || CodMotivoAumento FROM RhsRemuneracao")),
+      "10|2007-03-01|2.5|1025.75|1");
 }
 
 TEST_F(RemuneracaoTest, InsertSendsNothingWhenTheNextKeyOverflows) {
@@ -85,10 +86,11 @@ TEST_F(RemuneracaoTest, Update) {
             std::vector<std::string>{"UPDATE RhsRemuneracao SET CodFuncionario = 20, DataAumento = '2005/06/01', "
                                      "IndiceAumento = csng('0.75'), ValorAtualizado = 2065.5, "
                                      "CodMotivoAumento = 1 WHERE CodRegRemuneracao = 3"});
-  EXPECT_EQ(automation::CStr(qvtest::Scalar(
-                Postgres(), "SELECT CodFuncionario || '|' || DataAumento || '|' || IndiceAumento || '|' || "
-                            "ValorAtualizado FROM RhsRemuneracao WHERE CodRegRemuneracao = 3")),
-            "20|2005-06-01|0.75|2065.5");
+  EXPECT_EQ(
+      automation::CStr(qvtest::Scalar(Postgres(),
+                                      "SELECT CodFuncionario || '|' || DataAumento || '|' || IndiceAumento || '|' || "
+                                      "ValorAtualizado FROM RhsRemuneracao WHERE CodRegRemuneracao = 3")),
+      "20|2005-06-01|0.75|2065.5");
   EXPECT_EQ(qvtest::Count(Postgres(), "RhsRemuneracao WHERE CodFuncionario = 10"), 3);
 }
 
@@ -215,12 +217,11 @@ TEST_F(RemuneracaoTest, ListColumns) {
   const auto rows = qvtest::Rows(list);
   ASSERT_EQ(rows.size(), 8u);
   EXPECT_EQ(rows[0], (std::vector<Variant>{Variant("CodRegRemuneracao"), Variant("CodFuncionario"),
-                                           Variant("DataAumento"), Variant("IndiceAumento"),
-                                           Variant("ValorAtualizado"), Variant("CodMotivoAumento"),
-                                           Variant("MotivoAumento")}));
-  EXPECT_EQ(rows[2], (std::vector<Variant>{Variant(std::int32_t{3}), Variant(std::int32_t{10}),
-                                           Variant(DateSerial(2005, 5, 1)), Variant(1.5), Variant(1010.5),
-                                           Variant(std::int32_t{2}), Variant("Promoção")}));
+                                           Variant("DataAumento"), Variant("IndiceAumento"), Variant("ValorAtualizado"),
+                                           Variant("CodMotivoAumento"), Variant("MotivoAumento")}));
+  EXPECT_EQ(rows[2],
+            (std::vector<Variant>{Variant(std::int32_t{3}), Variant(std::int32_t{10}), Variant(DateSerial(2005, 5, 1)),
+                                  Variant(1.5), Variant(1010.5), Variant(std::int32_t{2}), Variant("Promoção")}));
   EXPECT_TRUE(rows[6][6].is_null()) << "a reason missing from the lookup";
 }
 
@@ -235,16 +236,18 @@ TEST_F(RemuneracaoTest, SqliteStoresTheIndexAsANumber) {
   c.IncRemuneracao(conn, desc, user, machine, key, employee, date, index, amount, reason);
   EXPECT_EQ(desc, "");
   EXPECT_EQ(key, 8);
-  EXPECT_EQ(qvtest::Scalar(conn, "SELECT group_concat(typeof(IndiceAumento) || ' ' || IndiceAumento, ',') "
-                                 "FROM RhsRemuneracao WHERE CodRegRemuneracao IN (3, 8)"),
+  EXPECT_EQ(qvtest::Scalar(conn,
+                           "SELECT group_concat(typeof(IndiceAumento) || ' ' || IndiceAumento, ',') "
+                           "FROM RhsRemuneracao WHERE CodRegRemuneracao IN (3, 8)"),
             Variant("real 1.25,real 1.25"));
 }
 
 TEST_F(RemuneracaoTest, DispatchByName) {
   com::DispatchObject<quorvel::classRemuneracao> object;
   const Variant conn = qvtest::ConnRH(true);
-  std::vector<Variant> inc{conn,       Variant(""),   Variant("u"), Variant("m"), Variant(), Variant("20"),
-                           Variant("2007-01-01"), Variant("3,5"), Variant(2300.0), Variant(std::int32_t{2})};
+  std::vector<Variant> inc{
+      conn,          Variant(""),           Variant("u"),   Variant("m"),    Variant(),
+      Variant("20"), Variant("2007-01-01"), Variant("3,5"), Variant(2300.0), Variant(std::int32_t{2})};
   com::CallResult r = object.Invoke("incremuneracao", inc);
   ASSERT_FALSE(r.failed()) << r.error.description;
   EXPECT_EQ(inc[1], Variant(""));

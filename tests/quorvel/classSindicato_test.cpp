@@ -28,17 +28,18 @@ class SindicatoTest : public ::testing::Test {
  public:
   void SetUp() override { Seed(Postgres()); }
   static void Seed(ado::Connection& conn) {
-    qvtest::Exec(conn,
-                 "DELETE FROM RhsSindicato; DELETE FROM CadEndCidades; DELETE FROM RhsCidade;"
-                 "INSERT INTO CadEndCidades (CodCidade, Cidade, UF, CodCidade_Ibge) VALUES"
-                 " (1, 'São Paulo', 'SP', 3550308), (2, 'Campinas', 'SP', 3509502), (3, 'Recife', 'PE', NULL);"
-                 "INSERT INTO RhsCidade VALUES (3550308, 'SAO PAULO'), (3509502, 'CAMPINAS');"
-                 "INSERT INTO RhsSindicato VALUES"
-                 " (1, 'Sindicato dos Metalúrgicos', 'Av', 'Paulista', '100', NULL, NULL, 3550308, 'SP', NULL, 5, NULL),"
-                 " (2, 'Bancários de Campinas', 'Rua', 'Barão', '7', '', 'Centro', 3509502, 'SP', '13000-000', 9,"
-                 " '19 3232-0000'),"
-                 " (10, 'Químicos', 'Rua', 'X', '1', 'a', 'Vila Nova', 3550308, 'SP', '', 11, ''),"
-                 " (11, 'Sem cidade', 'Rua', 'Y', '2', NULL, 'Centro', 999, 'PE', NULL, 1, NULL)");
+    qvtest::Exec(
+        conn,
+        "DELETE FROM RhsSindicato; DELETE FROM CadEndCidades; DELETE FROM RhsCidade;"
+        "INSERT INTO CadEndCidades (CodCidade, Cidade, UF, CodCidade_Ibge) VALUES"
+        " (1, 'São Paulo', 'SP', 3550308), (2, 'Campinas', 'SP', 3509502), (3, 'Recife', 'PE', NULL);"
+        "INSERT INTO RhsCidade VALUES (3550308, 'SAO PAULO'), (3509502, 'CAMPINAS');"
+        "INSERT INTO RhsSindicato VALUES"
+        " (1, 'Sindicato dos Metalúrgicos', 'Av', 'Paulista', '100', NULL, NULL, 3550308, 'SP', NULL, 5, NULL),"
+        " (2, 'Bancários de Campinas', 'Rua', 'Barão', '7', '', 'Centro', 3509502, 'SP', '13000-000', 9,"
+        " '19 3232-0000'),"
+        " (10, 'Químicos', 'Rua', 'X', '1', 'a', 'Vila Nova', 3550308, 'SP', '', 11, ''),"
+        " (11, 'Sem cidade', 'Rua', 'Y', '2', NULL, 'Centro', 999, 'PE', NULL, 1, NULL)");
   }
   std::int32_t Insert(Union u) {
     std::int32_t key = -1;
@@ -48,10 +49,11 @@ class SindicatoTest : public ::testing::Test {
   }
   std::string Row(std::int32_t key) {
     return qvtest::Cell(
-        Postgres(), "SELECT NomeSind || '|' || LogradouroSind || '|' || EnderecoSind || '|' || NrEnderecoSind || '|'"
-                    " || ComplEnderecoSind || '|' || BairroSind || '|' || CodCidade || '|' || UFSind || '|' || CEPSind"
-                    " || '|' || DataBaseSind || '|' || Telefone FROM RhsSindicato WHERE CodSindicato = " +
-                        std::to_string(key));
+        Postgres(),
+        "SELECT NomeSind || '|' || LogradouroSind || '|' || EnderecoSind || '|' || NrEnderecoSind || '|'"
+        " || ComplEnderecoSind || '|' || BairroSind || '|' || CodCidade || '|' || UFSind || '|' || CEPSind"
+        " || '|' || DataBaseSind || '|' || Telefone FROM RhsSindicato WHERE CodSindicato = " +
+            std::to_string(key));
   }
 
   quorvel::classSindicato c;
@@ -83,10 +85,10 @@ TEST_F(SindicatoTest, UpdateRewritesItsRowAlone) {
   u.nome = "D'Ávila";
   u.mes = 12;
   std::int32_t key = 2, missing = 99;
-  c.AltSindicato(Postgres(), desc, user, machine, key, u.nome, u.logr, u.end, u.nr, u.compl_, u.bairro, u.cidade,
+  c.AltSindicato(Postgres(), desc, user, machine, key, u.nome, u.logr, u.end, u.nr, u.compl_, u.bairro, u.cidade, u.uf,
+                 u.cep, u.mes, u.fone);
+  c.AltSindicato(Postgres(), desc, user, machine, missing, u.nome, u.logr, u.end, u.nr, u.compl_, u.bairro, u.cidade,
                  u.uf, u.cep, u.mes, u.fone);
-  c.AltSindicato(Postgres(), desc, user, machine, missing, u.nome, u.logr, u.end, u.nr, u.compl_, u.bairro,
-                 u.cidade, u.uf, u.cep, u.mes, u.fone);
   EXPECT_EQ(desc, "");
   EXPECT_EQ(Row(2), "D'Ávila|Rua|Direita|10|sala 2|Sé|3550308|SP|01002-000|12|11 3333-4444");
   EXPECT_EQ(Row(10), "Químicos|Rua|X|1|a|Vila Nova|3550308|SP||11|");
@@ -244,8 +246,7 @@ TEST_F(SindicatoTest, Statements) {
          std::int32_t key = 7, cidade = 0;
          std::string s[10];
          std::uint8_t mes = 0;
-         c.BusSindicato(Postgres(), desc, key, s[0], s[1], s[2], s[3], s[4], s[5], cidade, s[6], s[7], s[8],
-                        mes, s[9]);
+         c.BusSindicato(Postgres(), desc, key, s[0], s[1], s[2], s[3], s[4], s[5], cidade, s[6], s[7], s[8], mes, s[9]);
        },
        {"SELECT RhsSindicato.*, RhsCidade.NomeCidade FROM ( RhsSindicato LEFT JOIN RhsCidade ON "
         "RhsCidade.CodCidade = RhsSindicato.CodCidade) WHERE RhsSindicato.CodSindicato = 7"}},
@@ -259,8 +260,8 @@ TEST_F(SindicatoTest, Statements) {
        [this] {
          Union u;
          std::int32_t key = 7;
-         c.AltSindicato(Postgres(), desc, user, machine, key, u.nome, u.logr, u.end, u.nr, u.compl_,
-                        u.bairro, u.cidade, u.uf, u.cep, u.mes, u.fone);
+         c.AltSindicato(Postgres(), desc, user, machine, key, u.nome, u.logr, u.end, u.nr, u.compl_, u.bairro, u.cidade,
+                        u.uf, u.cep, u.mes, u.fone);
        },
        {"UPDATE RhsSindicato SET NomeSind = 'Sindicato dos Comerciários', LogradouroSind = 'Rua', EnderecoSind = "
         "'Direita', NrEnderecoSind = '10', ComplEnderecoSind = 'sala 2', BairroSind = 'Sé', CodCidade = 3550308, "
@@ -270,8 +271,8 @@ TEST_F(SindicatoTest, Statements) {
          Union u;
          u.compl_ = "";
          std::int32_t key = 7;
-         c.IncSindicato(Postgres(), desc, user, machine, key, u.nome, u.logr, u.end, u.nr, u.compl_,
-                        u.bairro, u.cidade, u.uf, u.cep, u.mes, u.fone);
+         c.IncSindicato(Postgres(), desc, user, machine, key, u.nome, u.logr, u.end, u.nr, u.compl_, u.bairro, u.cidade,
+                        u.uf, u.cep, u.mes, u.fone);
        },
        {"SELECT MAX(CodSindicato) AS MaxCod FROM RhsSindicato",
         "INSERT INTO RhsSindicato (CodSindicato, NomeSind, LogradouroSind, EnderecoSind, NrEnderecoSind, "
@@ -285,10 +286,9 @@ TEST_F(SindicatoTest, Statements) {
 TEST_F(SindicatoTest, DispatchByName) {
   com::DispatchObject<quorvel::classSindicato> object;
   const Variant conn = qvtest::ConnRH(true);
-  std::vector<Variant> inc{conn,          Variant(""),   Variant("u"),  Variant("m"),         Variant(),
-                           Variant("Novo"), Variant("Rua"), Variant("A"), Variant("1"),        Variant(""),
-                           Variant("B"),  Variant("3509502"), Variant("SP"), Variant(""), Variant("7"),
-                           Variant("")};
+  std::vector<Variant> inc{conn,           Variant(""),  Variant("u"), Variant("m"), Variant(),    Variant("Novo"),
+                           Variant("Rua"), Variant("A"), Variant("1"), Variant(""),  Variant("B"), Variant("3509502"),
+                           Variant("SP"),  Variant(""),  Variant("7"), Variant("")};
   com::CallResult r = object.Invoke("incsindicato", inc);
   ASSERT_FALSE(r.failed()) << r.error.description;
   EXPECT_EQ(inc[1], Variant(""));

@@ -60,9 +60,9 @@ class SolicValeTransporteTest : public ::testing::Test {
                  " (1, 5, 1, 'Linha 101', 4, '2024-03-05'),"
                  " (2, 5, 2, 'Linha Azul', 2, '2024-03-05'),"
                  " (3, 6, 3, 'Linha 7', 2, '2024-04-01'),"
-                 " (10, 6, 4, 'Travessia', 1, '2024-04-02'),"   // the type's carrier is gone
-                 " (11, 8, 1, 'Linha 101', 2, '2024-04-03'),"   // the employee is gone
-                 " (12, 5, 99, 'X', 300, '2024-04-04')");     // the type is gone
+                 " (10, 6, 4, 'Travessia', 1, '2024-04-02'),"  // the type's carrier is gone
+                 " (11, 8, 1, 'Linha 101', 2, '2024-04-03'),"  // the employee is gone
+                 " (12, 5, 99, 'X', 300, '2024-04-04')");      // the type is gone
   }
   std::string Row(std::int32_t key) {
     const Variant v = qvtest::Scalar(Postgres(),
@@ -154,8 +154,9 @@ TEST_F(SolicValeTransporteTest, Fetch) {
       {12, "94    Quorvel", "12|5|Maria da Conceição|99|old|old|old|7|1999-01-01"},
       {77, "3021    Quorvel", "77|-1|old|-1|old|old|old|7|1999-01-01"},
   };
-  qvtest::Exec(Postgres(), "UPDATE RhsTipoValeTransporte SET DescrTipoValeTransporte = 'Balsa' WHERE"
-                           " CodTipoValeTransporte = 4");
+  qvtest::Exec(Postgres(),
+               "UPDATE RhsTipoValeTransporte SET DescrTipoValeTransporte = 'Balsa' WHERE"
+               " CodTipoValeTransporte = 4");
   for (const Case& k : cases) {
     std::int32_t key = k.key, func = -1, tipo = -1;
     std::string nome = "old", descr = "old", transp = "old", linha = "old";
@@ -164,17 +165,18 @@ TEST_F(SolicValeTransporteTest, Fetch) {
     desc.clear();
     c.BusSolicValeTransporte(Postgres(), desc, key, func, nome, tipo, descr, transp, linha, quant, data);
     EXPECT_EQ(desc, k.desc) << k.key;
-    const std::string got = std::to_string(key) + "|" + std::to_string(func) + "|" + nome + "|" +
-                            std::to_string(tipo) + "|" + descr + "|" + transp + "|" + linha + "|" +
-                            std::to_string(quant) + "|" + Text(Variant(data));
+    const std::string got = std::to_string(key) + "|" + std::to_string(func) + "|" + nome + "|" + std::to_string(tipo) +
+                            "|" + descr + "|" + transp + "|" + linha + "|" + std::to_string(quant) + "|" +
+                            Text(Variant(data));
     EXPECT_EQ(got, k.expected) << k.key;
   }
 }
 
 TEST_F(SolicValeTransporteTest, FetchOfAQuantityOutOfRangeOverflows) {
   // Key 12's type is missing, so give it one first: its quantity, 300, is then reached.
-  qvtest::Exec(Postgres(), "UPDATE RhsSolicValeTransporte SET CodTipoValeTransporte = 1 WHERE"
-                           " CodRegSolicValeTransporte = 12");
+  qvtest::Exec(Postgres(),
+               "UPDATE RhsSolicValeTransporte SET CodTipoValeTransporte = 1 WHERE"
+               " CodRegSolicValeTransporte = 12");
   std::int32_t key = 12, func = -1, tipo = -1;
   std::string nome, descr, transp, linha;
   std::uint8_t quant = 7;
@@ -192,8 +194,9 @@ TEST_F(SolicValeTransporteTest, ListShowsTypeAndCarrier) {
   const auto rows = qvtest::Rows(list);
   std::string captions;
   for (const Variant& v : rows[0]) captions += Text(v) + "|";
-  EXPECT_EQ(captions, "CodRegSolicValeTransporte|CodFuncionario|CodTipoValeTransporte|DescrTipoValeTransporte|"
-                      "LinhaUtilizada|QuantDiaria|DataSolicitacao|");
+  EXPECT_EQ(captions,
+            "CodRegSolicValeTransporte|CodFuncionario|CodTipoValeTransporte|DescrTipoValeTransporte|"
+            "LinhaUtilizada|QuantDiaria|DataSolicitacao|");
   EXPECT_EQ(SortedRows(list),
             "1|5|1|Ônibus (Viação Cometa)|Linha 101|4|2024-03-05;"
             "2|5|2|Metrô (Expresso Árvore)|Linha Azul|2|2024-03-05;"
@@ -287,9 +290,16 @@ TEST_F(SolicValeTransporteTest, Statements) {
 TEST_F(SolicValeTransporteTest, DispatchByName) {
   com::DispatchObject<quorvel::classSolicValeTransporte> object;
   const Variant conn = qvtest::ConnRH(true);
-  std::vector<Variant> inc{conn,        Variant(""),    Variant("u"), Variant("m"),
-                           Variant(),   Variant("6"),   Variant(std::int32_t{3}), Variant("Linha 9"),
-                           Variant("2"), Variant("05/06/2024")};
+  std::vector<Variant> inc{conn,
+                           Variant(""),
+                           Variant("u"),
+                           Variant("m"),
+                           Variant(),
+                           Variant("6"),
+                           Variant(std::int32_t{3}),
+                           Variant("Linha 9"),
+                           Variant("2"),
+                           Variant("05/06/2024")};
   const com::CallResult r = object.Invoke("incsolicvaletransporte", inc);
   ASSERT_FALSE(r.failed()) << r.error.description;
   EXPECT_EQ(inc[4], Variant(std::int32_t{13}));

@@ -11,10 +11,10 @@ namespace {
 
 using automation::Null;
 using automation::Variant;
+using quorvel::classTipoAnotacao;
 using qvtest::CatalogueListTest;
 using qvtest::CatalogueTest;
 using qvtest::Postgres;
-using quorvel::classTipoAnotacao;
 
 const Variant kNull(Null);
 
@@ -26,28 +26,30 @@ const qvtest::Catalogue kTipoAnotacao{
     .other_columns = ", Falta, Ativado",
     .other_values = ", 'N', 'S'",
     .captions = qvtest::Texts({"CodTipoAnotacao", "DescrTipoAnotacao", "Falta", "Ativado"}),
-    .list = [](auto& conn, auto& desc, auto& list, auto& code, auto& text) {
-      Variant falta = kNull, ativado = kNull;
-      classTipoAnotacao().CarTipoAnotacao(conn, desc, list, code, text, falta, ativado);
-    },
-    .fetch = [](auto& conn, auto& desc, auto& key, auto& text) {
-      std::string falta = "old", ativado = "old";
-      classTipoAnotacao().BusTipoAnotacao(conn, desc, key, text, falta, ativado);
-    },
-    .fetch_text = [](auto& conn, auto& desc, auto& key, auto& text) {
-      classTipoAnotacao().BusDescrTipoAnotacao(conn, desc, key, text);
-    },
-    .insert = [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
-      std::string falta = "N", ativado = "S";
-      classTipoAnotacao().IncTipoAnotacao(conn, desc, user, machine, key, text, falta, ativado);
-    },
-    .update = [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
-      std::string falta = "N", ativado = "S";
-      classTipoAnotacao().AltTipoAnotacao(conn, desc, user, machine, key, text, falta, ativado);
-    },
-    .remove = [](auto& conn, auto& desc, auto& user, auto& machine, auto& key) {
-      classTipoAnotacao().ExcTipoAnotacao(conn, desc, user, machine, key);
-    },
+    .list =
+        [](auto& conn, auto& desc, auto& list, auto& code, auto& text) {
+          Variant falta = kNull, ativado = kNull;
+          classTipoAnotacao().CarTipoAnotacao(conn, desc, list, code, text, falta, ativado);
+        },
+    .fetch =
+        [](auto& conn, auto& desc, auto& key, auto& text) {
+          std::string falta = "old", ativado = "old";
+          classTipoAnotacao().BusTipoAnotacao(conn, desc, key, text, falta, ativado);
+        },
+    .fetch_text = [](auto& conn, auto& desc, auto& key,
+                     auto& text) { classTipoAnotacao().BusDescrTipoAnotacao(conn, desc, key, text); },
+    .insert =
+        [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
+          std::string falta = "N", ativado = "S";
+          classTipoAnotacao().IncTipoAnotacao(conn, desc, user, machine, key, text, falta, ativado);
+        },
+    .update =
+        [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
+          std::string falta = "N", ativado = "S";
+          classTipoAnotacao().AltTipoAnotacao(conn, desc, user, machine, key, text, falta, ativado);
+        },
+    .remove = [](auto& conn, auto& desc, auto& user, auto& machine,
+                 auto& key) { classTipoAnotacao().ExcTipoAnotacao(conn, desc, user, machine, key); },
     .create = &com::CreateDispatch<classTipoAnotacao>,
     .fetch_method = "bustipoanotacao",
     .fetch_arguments = 6,
@@ -72,8 +74,10 @@ class TipoAnotacaoTest : public ::testing::Test {
     return key;
   }
   std::string Row(std::int32_t key) {
-    return qvtest::Cell(Postgres(), "SELECT DescrTipoAnotacao || '|' || Falta || '|' || Ativado "
-                                     "FROM RhsTipoAnotacao WHERE CodTipoAnotacao = " + std::to_string(key));
+    return qvtest::Cell(Postgres(),
+                        "SELECT DescrTipoAnotacao || '|' || Falta || '|' || Ativado "
+                        "FROM RhsTipoAnotacao WHERE CodTipoAnotacao = " +
+                            std::to_string(key));
   }
 
   classTipoAnotacao c;
@@ -194,7 +198,8 @@ TEST_F(TipoAnotacaoTest, ListKeepsNullFlags) {
   EXPECT_EQ(desc, "");
   const auto rows = qvtest::Rows(list);
   ASSERT_EQ(rows.size(), 6u);
-  EXPECT_EQ(rows[1], (std::vector<Variant>{Variant(std::int32_t{1}), Variant("Advertência"), Variant("N"), Variant("S")}));
+  EXPECT_EQ(rows[1],
+            (std::vector<Variant>{Variant(std::int32_t{1}), Variant("Advertência"), Variant("N"), Variant("S")}));
   EXPECT_TRUE(rows[4][2].is_null());
   EXPECT_TRUE(rows[4][3].is_null());
 }
@@ -250,7 +255,8 @@ TEST_F(TipoAnotacaoTest, Statements) {
          c.IncTipoAnotacao(Postgres(), desc, user, machine, key, d, f, a);
        },
        {"SELECT MAX(CodTipoAnotacao) AS MaxCod FROM RhsTipoAnotacao",
-        "INSERT INTO RhsTipoAnotacao (CodTipoAnotacao, DescrTipoAnotacao, Falta, Ativado) VALUES ( 1, 'A', 'N', 'S') "}},
+        "INSERT INTO RhsTipoAnotacao (CodTipoAnotacao, DescrTipoAnotacao, Falta, Ativado) VALUES ( 1, 'A', 'N', "
+        "'S') "}},
   };
   qvtest::ExpectStatements(cases, [] { qvtest::Exec(Postgres(), "DELETE FROM RhsTipoAnotacao"); });
 }

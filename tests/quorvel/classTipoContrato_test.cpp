@@ -11,11 +11,11 @@ namespace {
 
 using automation::Null;
 using automation::Variant;
+using quorvel::classTipoContrato;
 using qvtest::CatalogueListTest;
 using qvtest::CatalogueTest;
 using qvtest::Keys;
 using qvtest::Postgres;
-using quorvel::classTipoContrato;
 
 const Variant kNull(Null);
 
@@ -33,30 +33,32 @@ const qvtest::Catalogue kTipoContrato{
     .other_columns = ", NomeContrato, NomeContrato2, LeiContrato, DesignacaoContratado, Ativado",
     .other_values = ", 'N1', 'N2', 'L', 'D', 'S'",
     .captions = qvtest::Texts({"CodTipoContrato", "DescrTipoContrato", "Ativado"}),
-    .list = [](auto& conn, auto& desc, auto& list, auto& code, auto& text) {
-      Variant ativado = kNull;
-      classTipoContrato().CarTipoContrato(conn, desc, list, code, text, ativado);
-    },
-    .fetch = [](auto& conn, auto& desc, auto& key, auto& text) {
-      Texts t{"", "old", "old", "old", "old", "old"};
-      classTipoContrato().BusTipoContrato(conn, desc, key, text, t.nome, t.nome2, t.lei, t.designacao, t.ativado);
-    },
-    .fetch_text = [](auto& conn, auto& desc, auto& key, auto& text) {
-      classTipoContrato().BusDescrTipoContrato(conn, desc, key, text);
-    },
-    .insert = [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
-      Texts t{"", "N1", "N2", "L", "D", "S"};
-      classTipoContrato().IncTipoContrato(conn, desc, user, machine, key, text, t.nome, t.nome2, t.lei, t.designacao,
-                                          t.ativado);
-    },
-    .update = [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
-      Texts t{"", "N1", "N2", "L", "D", "S"};
-      classTipoContrato().AltTipoContrato(conn, desc, user, machine, key, text, t.nome, t.nome2, t.lei, t.designacao,
-                                          t.ativado);
-    },
-    .remove = [](auto& conn, auto& desc, auto& user, auto& machine, auto& key) {
-      classTipoContrato().ExcTipoContrato(conn, desc, user, machine, key);
-    },
+    .list =
+        [](auto& conn, auto& desc, auto& list, auto& code, auto& text) {
+          Variant ativado = kNull;
+          classTipoContrato().CarTipoContrato(conn, desc, list, code, text, ativado);
+        },
+    .fetch =
+        [](auto& conn, auto& desc, auto& key, auto& text) {
+          Texts t{"", "old", "old", "old", "old", "old"};
+          classTipoContrato().BusTipoContrato(conn, desc, key, text, t.nome, t.nome2, t.lei, t.designacao, t.ativado);
+        },
+    .fetch_text = [](auto& conn, auto& desc, auto& key,
+                     auto& text) { classTipoContrato().BusDescrTipoContrato(conn, desc, key, text); },
+    .insert =
+        [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
+          Texts t{"", "N1", "N2", "L", "D", "S"};
+          classTipoContrato().IncTipoContrato(conn, desc, user, machine, key, text, t.nome, t.nome2, t.lei,
+                                              t.designacao, t.ativado);
+        },
+    .update =
+        [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
+          Texts t{"", "N1", "N2", "L", "D", "S"};
+          classTipoContrato().AltTipoContrato(conn, desc, user, machine, key, text, t.nome, t.nome2, t.lei,
+                                              t.designacao, t.ativado);
+        },
+    .remove = [](auto& conn, auto& desc, auto& user, auto& machine,
+                 auto& key) { classTipoContrato().ExcTipoContrato(conn, desc, user, machine, key); },
     .create = &com::CreateDispatch<classTipoContrato>,
     .fetch_method = "BusTipoContrato",
     .fetch_arguments = 9,
@@ -80,8 +82,7 @@ class ContratoTest : public ::testing::Test {
   }
   std::int32_t Insert(Texts t) {
     std::int32_t key = -1;
-    c.IncTipoContrato(Postgres(), desc, user, machine, key, t.descr, t.nome, t.nome2, t.lei, t.designacao,
-                      t.ativado);
+    c.IncTipoContrato(Postgres(), desc, user, machine, key, t.descr, t.nome, t.nome2, t.lei, t.designacao, t.ativado);
     return key;
   }
   Texts Stored(std::int32_t key) {
@@ -139,8 +140,9 @@ TEST_F(ContratoTest, UpdateRewritesEveryText) {
 }
 
 TEST_F(ContratoTest, FetchStopsAtTheFirstNull) {
-  qvtest::Exec(Postgres(), "INSERT INTO RhsTipoContrato VALUES (5, 'Sem lei', 'N1', 'N2', NULL, 'D', 'S'),"
-                           " (6, NULL, 'N1', 'N2', 'L', 'D', 'S'), (7, 'Sem flag', 'N1', 'N2', 'L', 'D', NULL)");
+  qvtest::Exec(Postgres(),
+               "INSERT INTO RhsTipoContrato VALUES (5, 'Sem lei', 'N1', 'N2', NULL, 'D', 'S'),"
+               " (6, NULL, 'N1', 'N2', 'L', 'D', 'S'), (7, 'Sem flag', 'N1', 'N2', 'L', 'D', NULL)");
   struct Case {
     std::int32_t key;
     const char* desc;

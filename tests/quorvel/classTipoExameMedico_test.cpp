@@ -12,10 +12,10 @@ namespace {
 
 using automation::Null;
 using automation::Variant;
+using quorvel::classTipoExameMedico;
 using qvtest::CatalogueListTest;
 using qvtest::CatalogueTest;
 using qvtest::Postgres;
-using quorvel::classTipoExameMedico;
 
 const Variant kNull(Null);
 
@@ -27,31 +27,33 @@ const qvtest::Catalogue kTipoExame{
     .other_columns = ", DiasDeParada, Ativado",
     .other_values = ", 1, 'S'",
     .captions = qvtest::Texts({"CodTipoExame", "DescrTipoExame", "Ativado"}),
-    .list = [](auto& conn, auto& desc, auto& list, auto& code, auto& text) {
-      Variant dias = kNull, ativado = kNull;
-      classTipoExameMedico().CarTipoExameMedico(conn, desc, list, code, text, dias, ativado);
-    },
-    .fetch = [](auto& conn, auto& desc, auto& key, auto& text) {
-      std::uint8_t dias = 99;
-      std::string ativado = "old";
-      classTipoExameMedico().BusTipoExameMedico(conn, desc, key, text, dias, ativado);
-    },
-    .fetch_text = [](auto& conn, auto& desc, auto& key, auto& text) {
-      classTipoExameMedico().BusDescrTipoExame(conn, desc, key, text);
-    },
-    .insert = [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
-      std::uint8_t dias = 1;
-      std::string ativado = "S";
-      classTipoExameMedico().IncTipoExameMedico(conn, desc, user, machine, key, text, dias, ativado);
-    },
-    .update = [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
-      std::uint8_t dias = 1;
-      std::string ativado = "S";
-      classTipoExameMedico().AltTipoExameMedico(conn, desc, user, machine, key, text, dias, ativado);
-    },
-    .remove = [](auto& conn, auto& desc, auto& user, auto& machine, auto& key) {
-      classTipoExameMedico().ExcTipoExameMedico(conn, desc, user, machine, key);
-    },
+    .list =
+        [](auto& conn, auto& desc, auto& list, auto& code, auto& text) {
+          Variant dias = kNull, ativado = kNull;
+          classTipoExameMedico().CarTipoExameMedico(conn, desc, list, code, text, dias, ativado);
+        },
+    .fetch =
+        [](auto& conn, auto& desc, auto& key, auto& text) {
+          std::uint8_t dias = 99;
+          std::string ativado = "old";
+          classTipoExameMedico().BusTipoExameMedico(conn, desc, key, text, dias, ativado);
+        },
+    .fetch_text = [](auto& conn, auto& desc, auto& key,
+                     auto& text) { classTipoExameMedico().BusDescrTipoExame(conn, desc, key, text); },
+    .insert =
+        [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
+          std::uint8_t dias = 1;
+          std::string ativado = "S";
+          classTipoExameMedico().IncTipoExameMedico(conn, desc, user, machine, key, text, dias, ativado);
+        },
+    .update =
+        [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
+          std::uint8_t dias = 1;
+          std::string ativado = "S";
+          classTipoExameMedico().AltTipoExameMedico(conn, desc, user, machine, key, text, dias, ativado);
+        },
+    .remove = [](auto& conn, auto& desc, auto& user, auto& machine,
+                 auto& key) { classTipoExameMedico().ExcTipoExameMedico(conn, desc, user, machine, key); },
     .create = &com::CreateDispatch<classTipoExameMedico>,
     .fetch_method = "bustipoexamemedico",
     .fetch_arguments = 6,
@@ -77,8 +79,10 @@ class TipoExameTest : public ::testing::Test {
     return key;
   }
   std::string Row(std::int32_t key) {
-    return qvtest::Cell(Postgres(), "SELECT DescrTipoExame || '|' || DiasDeParada || '|' || Ativado "
-                                     "FROM RhsTipoExameMedico WHERE CodTipoExame = " + std::to_string(key));
+    return qvtest::Cell(Postgres(),
+                        "SELECT DescrTipoExame || '|' || DiasDeParada || '|' || Ativado "
+                        "FROM RhsTipoExameMedico WHERE CodTipoExame = " +
+                            std::to_string(key));
   }
 
   classTipoExameMedico c;

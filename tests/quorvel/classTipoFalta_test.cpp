@@ -12,10 +12,10 @@ namespace {
 
 using automation::Null;
 using automation::Variant;
+using quorvel::classTipoFalta;
 using qvtest::CatalogueListTest;
 using qvtest::CatalogueTest;
 using qvtest::Postgres;
-using quorvel::classTipoFalta;
 
 const Variant kNull(Null);
 
@@ -27,10 +27,11 @@ const qvtest::Catalogue kTipoFalta{
     .other_columns = ", Justificativa",
     .other_values = ", 'J'",
     .captions = qvtest::Texts({"CodTipoFalta", "DescrTipoFalta", "Justificativa"}),
-    .list = [](auto& conn, auto& desc, auto& list, auto& code, auto& text) {
-      Variant just = kNull;
-      classTipoFalta().CarTipoFalta(conn, desc, list, code, text, just);
-    },
+    .list =
+        [](auto& conn, auto& desc, auto& list, auto& code, auto& text) {
+          Variant just = kNull;
+          classTipoFalta().CarTipoFalta(conn, desc, list, code, text, just);
+        },
 };
 
 INSTANTIATE_TEST_SUITE_P(TipoFalta, CatalogueTest, qvtest::CatalogueCases(kTipoFalta), qvtest::CatalogueName);
@@ -79,7 +80,8 @@ TEST(TipoFaltaTest, JustificationInWords) {
   EXPECT_EQ(desc, "");
   const auto rows = qvtest::Rows(list);
   ASSERT_EQ(rows.size(), 8u);
-  EXPECT_EQ(rows[1], (std::vector<Variant>{Variant(std::int32_t{1}), Variant("Atestado médico"), Variant("Justificada")}));
+  EXPECT_EQ(rows[1],
+            (std::vector<Variant>{Variant(std::int32_t{1}), Variant("Atestado médico"), Variant("Justificada")}));
   EXPECT_EQ(qvtest::Keys(list, 2),
             "Justificada Injustificada Justificada Injustificada Justificada Injustificada Injustificada");
 }

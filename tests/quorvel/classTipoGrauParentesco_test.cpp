@@ -11,11 +11,11 @@ namespace {
 
 using automation::Null;
 using automation::Variant;
+using quorvel::classTipoGrauParentesco;
 using qvtest::CatalogueListTest;
 using qvtest::CatalogueTest;
 using qvtest::Keys;
 using qvtest::Postgres;
-using quorvel::classTipoGrauParentesco;
 
 const Variant kNull(Null);
 
@@ -28,31 +28,33 @@ const qvtest::Catalogue kGrau{
     .other_values = ", 1, 'S'",
     .captions = qvtest::Texts({"CodGrauParentesco", "DescrGrauParentesco", "GrauParentesco", "SalarioFamilia"}),
     .exact_code = true,
-    .list = [](auto& conn, auto& desc, auto& list, auto& code, auto& text) {
-      Variant grau = kNull, sf = kNull;
-      classTipoGrauParentesco().CarTipoGrauParentesco(conn, desc, list, code, text, grau, sf);
-    },
-    .fetch = [](auto& conn, auto& desc, auto& key, auto& text) {
-      std::uint8_t grau = 99;
-      std::string sf = "old";
-      classTipoGrauParentesco().BusTipoGrauParentesco(conn, desc, key, text, grau, sf);
-    },
-    .fetch_text = [](auto& conn, auto& desc, auto& key, auto& text) {
-      classTipoGrauParentesco().BusDescrGrauParentesco(conn, desc, key, text);
-    },
-    .insert = [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
-      std::uint8_t grau = 1;
-      std::string sf = "S";
-      classTipoGrauParentesco().IncTipoGrauParentesco(conn, desc, user, machine, key, text, grau, sf);
-    },
-    .update = [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
-      std::uint8_t grau = 1;
-      std::string sf = "S";
-      classTipoGrauParentesco().AltTipoGrauParentesco(conn, desc, user, machine, key, text, grau, sf);
-    },
-    .remove = [](auto& conn, auto& desc, auto& user, auto& machine, auto& key) {
-      classTipoGrauParentesco().ExcTipoGrauParentesco(conn, desc, user, machine, key);
-    },
+    .list =
+        [](auto& conn, auto& desc, auto& list, auto& code, auto& text) {
+          Variant grau = kNull, sf = kNull;
+          classTipoGrauParentesco().CarTipoGrauParentesco(conn, desc, list, code, text, grau, sf);
+        },
+    .fetch =
+        [](auto& conn, auto& desc, auto& key, auto& text) {
+          std::uint8_t grau = 99;
+          std::string sf = "old";
+          classTipoGrauParentesco().BusTipoGrauParentesco(conn, desc, key, text, grau, sf);
+        },
+    .fetch_text = [](auto& conn, auto& desc, auto& key,
+                     auto& text) { classTipoGrauParentesco().BusDescrGrauParentesco(conn, desc, key, text); },
+    .insert =
+        [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
+          std::uint8_t grau = 1;
+          std::string sf = "S";
+          classTipoGrauParentesco().IncTipoGrauParentesco(conn, desc, user, machine, key, text, grau, sf);
+        },
+    .update =
+        [](auto& conn, auto& desc, auto& user, auto& machine, auto& key, auto& text) {
+          std::uint8_t grau = 1;
+          std::string sf = "S";
+          classTipoGrauParentesco().AltTipoGrauParentesco(conn, desc, user, machine, key, text, grau, sf);
+        },
+    .remove = [](auto& conn, auto& desc, auto& user, auto& machine,
+                 auto& key) { classTipoGrauParentesco().ExcTipoGrauParentesco(conn, desc, user, machine, key); },
     .create = &com::CreateDispatch<classTipoGrauParentesco>,
     .fetch_method = "bustipograuparentesco",
     .fetch_arguments = 6,
@@ -76,8 +78,10 @@ class GrauTest : public ::testing::Test {
     return key;
   }
   std::string Row(std::int32_t key) {
-    return qvtest::Cell(Postgres(), "SELECT DescrGrauParentesco || '|' || GrauParentesco || '|' || SalarioFamilia"
-                                     " FROM RhsTipoGrauParentesco WHERE CodGrauParentesco = " + std::to_string(key));
+    return qvtest::Cell(Postgres(),
+                        "SELECT DescrGrauParentesco || '|' || GrauParentesco || '|' || SalarioFamilia"
+                        " FROM RhsTipoGrauParentesco WHERE CodGrauParentesco = " +
+                            std::to_string(key));
   }
 
   classTipoGrauParentesco g;
@@ -126,8 +130,9 @@ TEST_F(GrauTest, UpdateRewritesTheDegreeAndTheFlag) {
 }
 
 TEST_F(GrauTest, FetchStopsAtTheFirstNullOrAnOverflow) {
-  qvtest::Exec(Postgres(), "INSERT INTO RhsTipoGrauParentesco VALUES (5, NULL, 1, 'S'), (6, 'Sem grau', NULL, 'S'),"
-                           " (7, 'Grau alto', 300, 'S'), (8, 'Sem flag', 2, NULL)");
+  qvtest::Exec(Postgres(),
+               "INSERT INTO RhsTipoGrauParentesco VALUES (5, NULL, 1, 'S'), (6, 'Sem grau', NULL, 'S'),"
+               " (7, 'Grau alto', 300, 'S'), (8, 'Sem flag', 2, NULL)");
   struct Case {
     std::int32_t key;
     const char* desc;
@@ -138,9 +143,8 @@ TEST_F(GrauTest, FetchStopsAtTheFirstNullOrAnOverflow) {
   };
   const Case cases[] = {
       {77, "3021    Quorvel", "old", 99, "old", 77},  // no row: nothing written
-      {5, "94    Quorvel", "old", 99, "old", 5},        // the key written back first
-      {6, "94    Quorvel", "Sem grau", 99, "old", 6},
-      {7, "6    Quorvel", "Grau alto", 99, "old", 7},    // no byte
+      {5, "94    Quorvel", "old", 99, "old", 5},      // the key written back first
+      {6, "94    Quorvel", "Sem grau", 99, "old", 6}, {7, "6    Quorvel", "Grau alto", 99, "old", 7},  // no byte
       {8, "94    Quorvel", "Sem flag", 2, "old", 8},
   };
   for (const Case& k : cases) {
@@ -286,8 +290,8 @@ TEST_F(GrauDispatchTest, FetchGivesTheDegreeAsAByte) {
 }
 
 TEST_F(GrauDispatchTest, InsertOfADegreeBeyondAByteFailsTheCall) {
-  std::vector<Variant> inc{conn, Variant(""), Variant("u"), Variant("m"), Variant(), Variant("Primo"),
-                           Variant("300"), Variant("N")};
+  std::vector<Variant> inc{conn,      Variant(""),      Variant("u"),   Variant("m"),
+                           Variant(), Variant("Primo"), Variant("300"), Variant("N")};
   const com::CallResult r = object.Invoke("IncTipoGrauParentesco", inc);
   EXPECT_TRUE(r.failed()) << "300 is no byte";
   EXPECT_EQ(r.error.number, 6);

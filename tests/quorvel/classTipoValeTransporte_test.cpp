@@ -20,9 +20,7 @@ using qvtest::Postgres;
 const Variant kNull(Null);
 const Variant N = kNull;
 
-std::string Text(const Variant& v) {
-  return v.is_null() ? "Null" : v.is_empty() ? "<Empty>" : automation::CStr(v);
-}
+std::string Text(const Variant& v) { return v.is_null() ? "Null" : v.is_empty() ? "<Empty>" : automation::CStr(v); }
 
 std::string Joined(const std::vector<Variant>& values) {
   std::string out;
@@ -64,10 +62,12 @@ class TipoValeTransporteTest : public ::testing::Test {
     }
   }
   std::string Row(std::int32_t key) {
-    const Variant v = qvtest::Scalar(
-        Postgres(), "SELECT concat_ws('|', DescrTipoValeTransporte, ValorUnitario, QuantComercializada, CodTransp,"
-                    " coalesce(to_char(DataUltimaCompra, 'YYYY-MM-DD'), 'Null'), QuantUltimaCompra, Ativado)"
-                    " FROM RhsTipoValeTransporte WHERE CodTipoValeTransporte = " + std::to_string(key));
+    const Variant v =
+        qvtest::Scalar(Postgres(),
+                       "SELECT concat_ws('|', DescrTipoValeTransporte, ValorUnitario, QuantComercializada, CodTransp,"
+                       " coalesce(to_char(DataUltimaCompra, 'YYYY-MM-DD'), 'Null'), QuantUltimaCompra, Ativado)"
+                       " FROM RhsTipoValeTransporte WHERE CodTipoValeTransporte = " +
+                           std::to_string(key));
     return v.is_null() || v.is_empty() ? "none" : automation::CStr(v);
   }
 
@@ -177,8 +177,8 @@ TEST_F(TipoValeTransporteTest, Fetch) {
     const char* desc;
     const char* descr;
   };
-  for (const DescrCase& k : {DescrCase{2, "", "Metrô"}, DescrCase{77, "3021    Quorvel", "old"},
-                             DescrCase{20, "94    Quorvel", "old"}}) {
+  for (const DescrCase& k :
+       {DescrCase{2, "", "Metrô"}, DescrCase{77, "3021    Quorvel", "old"}, DescrCase{20, "94    Quorvel", "old"}}) {
     std::int32_t key = k.key;
     std::string descr = "old";
     desc.clear();
@@ -232,10 +232,12 @@ TEST_F(TipoValeTransporteTest, ListFormatsThePriceAndKeepsNulls) {
     const char* rows;
   };
   const Case cases[] = {
-      {"Comma", ",", "10|Balsa|7,00|20|9|2023-12-24|5|S;2|Metrô|2,50|1000|2|Null|0|N;11|Trem|Null|Null|2|Null|Null|Null;"
-                     "1|Ônibus intermunicipal|12,75|500|1|2024-02-01|100|S;"},
-      {"Point", ".", "10|Balsa|7.00|20|9|2023-12-24|5|S;2|Metrô|2.50|1000|2|Null|0|N;11|Trem|Null|Null|2|Null|Null|Null;"
-                     "1|Ônibus intermunicipal|12.75|500|1|2024-02-01|100|S;"},
+      {"Comma", ",",
+       "10|Balsa|7,00|20|9|2023-12-24|5|S;2|Metrô|2,50|1000|2|Null|0|N;11|Trem|Null|Null|2|Null|Null|Null;"
+       "1|Ônibus intermunicipal|12,75|500|1|2024-02-01|100|S;"},
+      {"Point", ".",
+       "10|Balsa|7.00|20|9|2023-12-24|5|S;2|Metrô|2.50|1000|2|Null|0|N;11|Trem|Null|Null|2|Null|Null|Null;"
+       "1|Ônibus intermunicipal|12.75|500|1|2024-02-01|100|S;"},
   };
   for (const Case& k : cases) {
     automation::RegionalSettings settings;
@@ -281,8 +283,9 @@ TEST_F(TipoValeTransporteTest, Statements) {
        {"DELETE FROM RhsTipoValeTransporte WHERE CodTipoValeTransporte = 7"}},
       {"CarAll",
        [this] {
-         Variant list, f[] = {Variant("1%"), Variant("ô%"), Variant("2,5"), Variant(std::int32_t{10}),
-                              Variant(std::int32_t{3}), Variant("via%"), Variant("S")};
+         Variant list,
+             f[] = {Variant("1%"),   Variant("ô%"), Variant("2,5"), Variant(std::int32_t{10}), Variant(std::int32_t{3}),
+                    Variant("via%"), Variant("S")};
          c.CarTipoValeTransporte(Postgres(), desc, list, f[0], f[1], f[2], f[3], f[4], f[5], f[6]);
        },
        {"SELECT RhsTipoValeTransporte.*, RhsTransportador.NomeTransp FROM ( RhsTipoValeTransporte LEFT JOIN "

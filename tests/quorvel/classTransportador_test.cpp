@@ -56,14 +56,12 @@ class TransportadorTest : public ::testing::Test {
     (this->*(insert ? &TransportadorTest::Inc : &TransportadorTest::Alt))(key, k);
   }
   void Inc(std::int32_t& key, Carrier& k) {
-    c.IncTransportador(Postgres(), desc, user, machine, key, k.nome, k.logr, k.end, k.nr, k.compl_, k.bairro,
-                       k.cidade, k.uf, k.cep, k.fone, k.logrC, k.endC, k.nrC, k.complC, k.bairroC, k.cidadeC, k.ufC,
-                       k.foneC);
+    c.IncTransportador(Postgres(), desc, user, machine, key, k.nome, k.logr, k.end, k.nr, k.compl_, k.bairro, k.cidade,
+                       k.uf, k.cep, k.fone, k.logrC, k.endC, k.nrC, k.complC, k.bairroC, k.cidadeC, k.ufC, k.foneC);
   }
   void Alt(std::int32_t& key, Carrier& k) {
-    c.AltTransportador(Postgres(), desc, user, machine, key, k.nome, k.logr, k.end, k.nr, k.compl_, k.bairro,
-                       k.cidade, k.uf, k.cep, k.fone, k.logrC, k.endC, k.nrC, k.complC, k.bairroC, k.cidadeC, k.ufC,
-                       k.foneC);
+    c.AltTransportador(Postgres(), desc, user, machine, key, k.nome, k.logr, k.end, k.nr, k.compl_, k.bairro, k.cidade,
+                       k.uf, k.cep, k.fone, k.logrC, k.endC, k.nrC, k.complC, k.bairroC, k.cidadeC, k.ufC, k.foneC);
   }
   std::string Row(std::int32_t key) {
     const Variant v = qvtest::Scalar(
@@ -71,7 +69,8 @@ class TransportadorTest : public ::testing::Test {
         "SELECT concat_ws('|', NomeTransp, LogradouroTransp, EnderecoTransp, NrEnderecoTransp, ComplEnderecoTransp,"
         " BairroTransp, CodCidadeTransp, UFTransp, CEPTransp, FoneTransp, LogradouroCompra, EnderecoCompra,"
         " NrEnderecoCompra, ComplEnderecoCompra, BairroCompra, coalesce(cstr(CodCidadeCompra), 'Null'), UFCompra,"
-        " FoneCompra) FROM RhsTransportador WHERE CodTransp = " + std::to_string(key));
+        " FoneCompra) FROM RhsTransportador WHERE CodTransp = " +
+            std::to_string(key));
     return v.is_null() || v.is_empty() ? "none" : automation::CStr(v);
   }
 
@@ -160,8 +159,8 @@ TEST_F(TransportadorTest, NameByKey) {
     const char* desc;
     const char* nome;
   };
-  for (const Case& k : {Case{2, "", "Expresso Árvore"}, Case{77, "", "<<Inexistente>>"},
-                        Case{20, "94    Quorvel", "old"}}) {
+  for (const Case& k :
+       {Case{2, "", "Expresso Árvore"}, Case{77, "", "<<Inexistente>>"}, Case{20, "94    Quorvel", "old"}}) {
     std::int32_t key = k.key;
     std::string nome = "old";
     desc.clear();
@@ -219,11 +218,8 @@ TEST_F(TransportadorTest, NameTaken) {
     bool postgres, sqlite;
   };
   const Case cases[] = {
-      {"Viação Cometa", true, true},
-      {"VIAÇÃO COMETA", true, true},
-      {"viação cometa", true, true},
-      {"Bonde", false, false},
-      {"x' OR '1'='1", false, false},
+      {"Viação Cometa", true, true}, {"VIAÇÃO COMETA", true, true},  {"viação cometa", true, true},
+      {"Bonde", false, false},       {"x' OR '1'='1", false, false},
   };
   for (const Case& k : cases) {
     std::string nome = k.nome;
@@ -266,14 +262,17 @@ TEST_F(TransportadorTest, Fetch) {
     const char* expected;
   };
   const Case cases[] = {
-      {1, "", "1|Viação Cometa|Rua|Direita|10||Centro|1|São Paulo|SP|01002|11 1|Av|Paulista|900|loja|Bela Vista|2|"
-              "Campinas|SP|11 2"},
+      {1, "",
+       "1|Viação Cometa|Rua|Direita|10||Centro|1|São Paulo|SP|01002|11 1|Av|Paulista|900|loja|Bela Vista|2|"
+       "Campinas|SP|11 2"},
       {2, "", "2|Expresso Árvore|Av|Brasil|5|fundos|Centro|2|Campinas|SP|13000|19 1||||||Null|Null||"},
       // no company city in the register: fails there, the rest untouched
-      {10, "94    Quorvel", "10|Auto Viação Recife|Rua|Aurora|1||Boa Vista|99|old|old|old|old|old|old|old|old|old|"
-                            "old|old|old|old"},
-      {11, "94    Quorvel", "11|Bonde Sem Nome|old|old|old|old|old|-1|old|old|old|old|old|old|old|old|old|old|old|"
-                            "old|old"},
+      {10, "94    Quorvel",
+       "10|Auto Viação Recife|Rua|Aurora|1||Boa Vista|99|old|old|old|old|old|old|old|old|old|"
+       "old|old|old|old"},
+      {11, "94    Quorvel",
+       "11|Bonde Sem Nome|old|old|old|old|old|-1|old|old|old|old|old|old|old|old|old|old|old|"
+       "old|old"},
       {77, "3021    Quorvel", "77|old|old|old|old|old|old|-1|old|old|old|old|old|old|old|old|old|old|old|old|old"},
   };
   for (const Case& k : cases) {
@@ -333,8 +332,8 @@ TEST_F(TransportadorTest, ListKeepsNulls) {
   c.CarTransportador(Postgres(), desc, list, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]);
   const auto rows = qvtest::Rows(list);
   ASSERT_EQ(rows.size(), 5u);
-  EXPECT_EQ(rows[1], (std::vector<Variant>{Variant(std::int32_t{10}), Variant("Auto Viação Recife"), kNull,
-                                           Variant("PE")}));
+  EXPECT_EQ(rows[1],
+            (std::vector<Variant>{Variant(std::int32_t{10}), Variant("Auto Viação Recife"), kNull, Variant("PE")}));
   EXPECT_EQ(Joined(rows[4]), "1|Viação Cometa|São Paulo|SP");
 }
 
@@ -357,8 +356,9 @@ TEST_F(TransportadorTest, Statements) {
        {"SELECT NomeTransp FROM   RhsTransportador WHERE  CodTransp = 7"}},
       {"CarAll",
        [this] {
-         Variant list, f[] = {Variant("1%"), Variant("ana%"), Variant("sé"), Variant(std::int32_t{3}),
-                              Variant("SP"), Variant("b%"), Variant(std::int32_t{4}), Variant("RJ")};
+         Variant list,
+             f[] = {Variant("1%"), Variant("ana%"),          Variant("sé"), Variant(std::int32_t{3}), Variant("SP"),
+                    Variant("b%"), Variant(std::int32_t{4}), Variant("RJ")};
          c.CarTransportador(Postgres(), desc, list, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]);
        },
        {"SELECT RhsTransportador.CodTransp, RhsTransportador.NomeTransp, RhsCidade.Cidade, "
@@ -379,8 +379,8 @@ TEST_F(TransportadorTest, Statements) {
        [this] {
          Fetched o{7};
          auto& s = o.s;
-         c.BusTransportador(Postgres(), desc, o.key, s[0], s[1], s[2], s[3], s[4], s[5], o.cidade, s[6], s[7],
-                            s[8], s[9], s[10], s[11], s[12], s[13], s[14], o.cidadeC, o.nomeCidadeC, s[15], s[16]);
+         c.BusTransportador(Postgres(), desc, o.key, s[0], s[1], s[2], s[3], s[4], s[5], o.cidade, s[6], s[7], s[8],
+                            s[9], s[10], s[11], s[12], s[13], s[14], o.cidadeC, o.nomeCidadeC, s[15], s[16]);
        },
        {"SELECT RhsTransportador.*, CidadeTransp.Cidade AS NomeCidadeTransp, CidadeCompra.Cidade as "
         "NomeCidadeCompra FROM (( RhsTransportador LEFT JOIN CadEndCidades AS CidadeTransp ON CidadeTransp.CodCidade "

@@ -21,9 +21,10 @@ class TurnoCandidatoTest : public ::testing::Test {
  public:
   void SetUp() override { Seed(Postgres()); }
   static void Seed(ado::Connection& conn) {
-    qvtest::Exec(conn, "DELETE FROM RhsTurnoCandidato;"
-                       "INSERT INTO RhsTurnoCandidato VALUES (1, 12, 'Manhã'), (2, 12, 'Noite'), (3, 120, 'Manhã'),"
-                       " (4, 7, 'manhã'), (5, 7, Null)");
+    qvtest::Exec(conn,
+                 "DELETE FROM RhsTurnoCandidato;"
+                 "INSERT INTO RhsTurnoCandidato VALUES (1, 12, 'Manhã'), (2, 12, 'Noite'), (3, 120, 'Manhã'),"
+                 " (4, 7, 'manhã'), (5, 7, Null)");
   }
   std::int32_t Insert(std::int32_t candidate, std::string shift) {
     std::int32_t key = -1;
@@ -31,9 +32,10 @@ class TurnoCandidatoTest : public ::testing::Test {
     return key;
   }
   std::string Row(std::int32_t key) {
-    const Variant v = qvtest::Scalar(Postgres(), "SELECT CodCandidato || '|' || DescrTurnoCandidato "
-                                                 "FROM RhsTurnoCandidato WHERE CodRegTurnoCandidato = " +
-                                                     std::to_string(key));
+    const Variant v = qvtest::Scalar(Postgres(),
+                                     "SELECT CodCandidato || '|' || DescrTurnoCandidato "
+                                     "FROM RhsTurnoCandidato WHERE CodRegTurnoCandidato = " +
+                                         std::to_string(key));
     return v.is_empty() ? "(none)" : automation::CStr(v);
   }
 
@@ -63,9 +65,7 @@ TEST_F(TurnoCandidatoTest, Fetch) {
     const char* outputs;  // key|candidate|shift
   };
   const Case cases[] = {
-      {2, "", "2|12|Noite"},
-      {77, "3021    Quorvel", "77|-1|old"},
-      {5, "94    Quorvel", "5|7|old"},  // Null shift
+      {2, "", "2|12|Noite"}, {77, "3021    Quorvel", "77|-1|old"}, {5, "94    Quorvel", "5|7|old"},  // Null shift
   };
   for (const Case& k : cases) {
     std::int32_t key = k.key, candidate = -1;
@@ -105,8 +105,8 @@ TEST_P(TurnoCandidatoListTest, Filters) {
   auto f = Args(2);
   Variant list = qvtest::kUntouchedList;
   c.CarTurnoCandidato(conn(), desc, list, f[0], f[1]);
-  ExpectList(desc, list,
-             qvtest::Texts({"CodRegTurnoCandidato", "CodCandidato", "DescrTurnoCandidato"}), qvtest::SortedKeys);
+  ExpectList(desc, list, qvtest::Texts({"CodRegTurnoCandidato", "CodCandidato", "DescrTurnoCandidato"}),
+             qvtest::SortedKeys);
 }
 
 const qvtest::ListCase kListCases[] = {
@@ -127,7 +127,8 @@ TEST_F(TurnoCandidatoTest, Statements) {
     c.CarTurnoCandidato(conn, desc, l, a, b);
   };
   const std::vector<qvtest::StatementCase> cases = {
-      {"Inc", [this] { Insert(7, "O'Brien"); },
+      {"Inc",
+       [this] { Insert(7, "O'Brien"); },
        {"SELECT MAX(CodRegTurnoCandidato) AS MaxCod FROM RhsTurnoCandidato",
         "INSERT INTO RhsTurnoCandidato (CodRegTurnoCandidato, CodCandidato, DescrTurnoCandidato) VALUES ( 6,  7, "
         "'O''Brien') "}},
@@ -152,9 +153,11 @@ TEST_F(TurnoCandidatoTest, Statements) {
          c.BusTurnoCandidato(Postgres(), desc, key, candidate, shift);
        },
        {"SELECT * FROM RhsTurnoCandidato WHERE CodRegTurnoCandidato = 1"}},
-      {"CarPostgres", [&] { list(Postgres()); },
+      {"CarPostgres",
+       [&] { list(Postgres()); },
        {"SELECT * FROM RhsTurnoCandidato WHERE cstr(CodCandidato) LIKE '12' AND DescrTurnoCandidato = 'Noite'"}},
-      {"CarSqlite", [&] { list(qvtest::Sqlite()); },
+      {"CarSqlite",
+       [&] { list(qvtest::Sqlite()); },
        {"SELECT * FROM RhsTurnoCandidato WHERE (CodCandidato) LIKE '12' AND DescrTurnoCandidato = 'Noite'"}},
   };
   qvtest::ExpectStatements(cases);

@@ -44,13 +44,12 @@ struct Columns {
 // The 31 outputs of the fetch, starting as recognisable old values.
 struct Fetched {
   std::int32_t key = -1, filial = -1, cargo = -1, tipo = -1, grau = -1;
-  std::string nome_fil = "old", nome_cargo = "old", sexo = "old", grau_instrucao = "old", horario = "old",
-              vt = "old", vr = "old", medico = "old", farmacia = "old", atividades = "old", status = "old",
-              descr_motivo = "old";
+  std::string nome_fil = "old", nome_cargo = "old", sexo = "old", grau_instrucao = "old", horario = "old", vt = "old",
+              vr = "old", medico = "old", farmacia = "old", atividades = "old", status = "old", descr_motivo = "old";
   std::uint8_t solicitada = 99, motivo = 99, selecionada = 99, contratada = 99, anos = 99, meses = 99;
   Date data{-1}, atualizacao{-1};
-  Variant descr_tipo = Variant("old"), idade_min = Variant("old"), idade_max = Variant("old"),
-          salario = Variant("old"), encerramento = Variant("old"), motivo_encerramento = Variant("old");
+  Variant descr_tipo = Variant("old"), idade_min = Variant("old"), idade_max = Variant("old"), salario = Variant("old"),
+          encerramento = Variant("old"), motivo_encerramento = Variant("old");
 };
 
 class VagaTest : public ::testing::Test {
@@ -95,8 +94,8 @@ class VagaTest : public ::testing::Test {
     f.key = key;
     c.BusVaga(Postgres(), desc, f.key, f.filial, f.nome_fil, f.cargo, f.nome_cargo, f.solicitada, f.data, f.motivo,
               f.tipo, f.descr_tipo, f.selecionada, f.contratada, f.idade_min, f.idade_max, f.sexo, f.grau,
-              f.grau_instrucao, f.anos, f.meses, f.horario, f.salario, f.vt, f.vr, f.medico, f.farmacia,
-              f.atividades, f.atualizacao, f.status, f.encerramento, f.motivo_encerramento, f.descr_motivo);
+              f.grau_instrucao, f.anos, f.meses, f.horario, f.salario, f.vt, f.vr, f.medico, f.farmacia, f.atividades,
+              f.atualizacao, f.status, f.encerramento, f.motivo_encerramento, f.descr_motivo);
     return f;
   }
   std::string Row(std::int32_t key) {
@@ -107,12 +106,15 @@ class VagaTest : public ::testing::Test {
         "coalesce(IdadeMax::text, 'Null'), Sexo, CodGrauInstrMin, ExperMinAnos, ExperMinMeses, HorarioTrabalho, "
         "coalesce(SalarioOferecido::text, 'Null'), ValeTransporte, ValeRefeicao, ConvMedico, ConvFarmacia, "
         "Atividades, UltAtualizacao, Status, coalesce(DataEncerramento::text, 'Null'), "
-        "coalesce(CodMotivoEncerramento::text, 'Null')) FROM RhsVaga WHERE CodVaga = " + std::to_string(key));
+        "coalesce(CodMotivoEncerramento::text, 'Null')) FROM RhsVaga WHERE CodVaga = " +
+            std::to_string(key));
     return v.is_empty() ? "(none)" : automation::CStr(v);
   }
   std::string Counters(std::int32_t key) {
-    return automation::CStr(qvtest::Scalar(Postgres(), "SELECT QuantSelecionada || '/' || QuantContratada FROM "
-                                                       "RhsVaga WHERE CodVaga = " + std::to_string(key)));
+    return automation::CStr(qvtest::Scalar(Postgres(),
+                                           "SELECT QuantSelecionada || '/' || QuantContratada FROM "
+                                           "RhsVaga WHERE CodVaga = " +
+                                               std::to_string(key)));
   }
 
   quorvel::classVaga c;
@@ -134,8 +136,9 @@ TEST_F(VagaTest, InsertAllocatesTheNextKey) {
   all_null.sexo = "O'Brien";
   all_null.atividades = "x' OR '1'='1";
   EXPECT_EQ(Insert(all_null), 42);
-  EXPECT_EQ(Row(42), "10|1|2|2024-03-01|1|1|0|0|Null|Null|O'Brien|2|1|6|08:00-17:00|Null|S|S|N|N|x' OR '1'='1|"
-                     "2024-03-02|A|Null|Null");
+  EXPECT_EQ(Row(42),
+            "10|1|2|2024-03-01|1|1|0|0|Null|Null|O'Brien|2|1|6|08:00-17:00|Null|S|S|N|N|x' OR '1'='1|"
+            "2024-03-02|A|Null|Null");
 }
 
 TEST_F(VagaTest, InsertSendsNothingWhenTheNextKeyOverflows) {
@@ -169,11 +172,12 @@ TEST_F(VagaTest, OptionalValuesOnInsertAndUpdate) {
        "13    Quorvel", "(none)"},
   };
   const auto stored = [](std::int32_t key) {
-    const Variant v = qvtest::Scalar(
-        Postgres(), "SELECT concat_ws('|', coalesce(IdadeMin::text, 'Null'), coalesce(IdadeMax::text, 'Null'), "
-                    "coalesce(SalarioOferecido::text, 'Null'), coalesce(DataEncerramento::text, 'Null'), "
-                    "coalesce(CodMotivoEncerramento::text, 'Null')) FROM RhsVaga WHERE CodVaga = " +
-                        std::to_string(key));
+    const Variant v =
+        qvtest::Scalar(Postgres(),
+                       "SELECT concat_ws('|', coalesce(IdadeMin::text, 'Null'), coalesce(IdadeMax::text, 'Null'), "
+                       "coalesce(SalarioOferecido::text, 'Null'), coalesce(DataEncerramento::text, 'Null'), "
+                       "coalesce(CodMotivoEncerramento::text, 'Null')) FROM RhsVaga WHERE CodVaga = " +
+                           std::to_string(key));
     return v.is_empty() ? std::string("(none)") : automation::CStr(v);
   };
   for (const Case& k : cases) {
@@ -211,8 +215,9 @@ TEST_F(VagaTest, UpdateRewritesEveryColumn) {
   std::int32_t missing = 99;
   Update(missing, k);
   EXPECT_EQ(desc, "texto anterior");
-  EXPECT_EQ(Row(3), "20|2|255|2024-03-01|1|1|7|3|18|30|F|2|1|6|08:00-17:00|3500.5|S|S|N|N|Atendimento|2024-03-02|F|"
-                    "2024-05-01|1");
+  EXPECT_EQ(Row(3),
+            "20|2|255|2024-03-01|1|1|7|3|18|30|F|2|1|6|08:00-17:00|3500.5|S|S|N|N|Atendimento|2024-03-02|F|"
+            "2024-05-01|1");
   EXPECT_EQ(qvtest::Count(Postgres(), "RhsVaga"), 4);
 }
 
@@ -222,16 +227,14 @@ TEST_F(VagaTest, CountersMoveBySignedAmounts) {
     std::int32_t amount;
     const char* counters;  // selected/hired of vacancy 3 after the call, starting at 2/1
   };
-  const Case cases[] = {{true, 0, "2/1"}, {true, 3, "2/4"}, {true, -1, "2/0"},
+  const Case cases[] = {{true, 0, "2/1"},  {true, 3, "2/4"},   {true, -1, "2/0"},
                         {false, 2, "4/1"}, {false, -2, "0/1"}, {false, -3, "-1/1"}};
   for (const Case& k : cases) {
     qvtest::Exec(Postgres(), "UPDATE RhsVaga SET QuantSelecionada = 2, QuantContratada = 1 WHERE CodVaga = 3");
     std::int32_t key = 3, amount = k.amount;
     desc.clear();
-    if (k.hired)
-      c.pAltQuantContratada(Postgres(), desc, user, machine, key, amount);
-    else
-      c.pAltQuantSelecionada(Postgres(), desc, user, machine, key, amount);
+    if (k.hired) c.pAltQuantContratada(Postgres(), desc, user, machine, key, amount);
+    else c.pAltQuantSelecionada(Postgres(), desc, user, machine, key, amount);
     EXPECT_EQ(desc, "");
     EXPECT_EQ(Counters(3), k.counters) << k.hired << " " << k.amount;
     EXPECT_EQ(Counters(1), "0/0");
@@ -268,10 +271,11 @@ TEST_F(VagaTest, Fetch) {
 }
 
 TEST_F(VagaTest, FetchErrors) {
-  qvtest::Exec(Postgres(), "INSERT INTO RhsVaga (CodVaga, CodFilial, CodCargo, QuantSolicitada) VALUES (20, 10, 1, 300);"
-                           "INSERT INTO RhsVaga SELECT 21, 10, 1, 1, DataSolicitacao, MotivoSolicitacao, 9, "
-                           "0, 0, NULL, NULL, 'M', 9, 0, 0, '', NULL, '', '', '', '', '', UltAtualizacao, '', NULL, 5 "
-                           "FROM RhsVaga WHERE CodVaga = 1");
+  qvtest::Exec(Postgres(),
+               "INSERT INTO RhsVaga (CodVaga, CodFilial, CodCargo, QuantSolicitada) VALUES (20, 10, 1, 300);"
+               "INSERT INTO RhsVaga SELECT 21, 10, 1, 1, DataSolicitacao, MotivoSolicitacao, 9, "
+               "0, 0, NULL, NULL, 'M', 9, 0, 0, '', NULL, '', '', '', '', '', UltAtualizacao, '', NULL, 5 "
+               "FROM RhsVaga WHERE CodVaga = 1");
   struct Case {
     std::int32_t key;
     const char* desc;
@@ -282,8 +286,8 @@ TEST_F(VagaTest, FetchErrors) {
   };
   const Case cases[] = {
       {77, "3021    Quorvel", -1, "old", "old", "old"},
-      {12, "94    Quorvel", 30, "old", "old", "old"},             // a branch missing from the general register
-      {20, "6    Quorvel", 10, "Matriz (geral)", "Analista", "old"},  // 300 requested: no Byte
+      {12, "94    Quorvel", 30, "old", "old", "old"},                  // a branch missing from the general register
+      {20, "6    Quorvel", 10, "Matriz (geral)", "Analista", "old"},   // 300 requested: no Byte
       {21, "94    Quorvel", 10, "Matriz (geral)", "Analista", "old"},  // a degree missing
   };
   for (const Case& k : cases) {
@@ -307,8 +311,8 @@ TEST_P(VagaListTest, Filters) {
   Seed(conn());
   auto f = Args(18);
   Variant list = qvtest::kUntouchedList;
-  c.CarVaga(conn(), desc, list, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12],
-            f[13], f[14], f[15], f[16], f[17]);
+  c.CarVaga(conn(), desc, list, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13],
+            f[14], f[15], f[16], f[17]);
   ExpectList(desc, list,
              qvtest::Texts({"CodVaga", "NomeFil", "NomeCargo", "DescrTipoContrato", "QuantSolicitada",
                             "QuantSelecionada", "QuantContratada", "Status", "CodFilial", "CodCargo"}));
@@ -358,8 +362,8 @@ TEST_F(VagaTest, Statements) {
       std::vector<Variant> f(18, kNull);
       for (const auto& [i, v] : filters) f[static_cast<std::size_t>(i)] = v;
       Variant l;
-      c.CarVaga(conn, desc, l, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12],
-              f[13], f[14], f[15], f[16], f[17]);
+      c.CarVaga(conn, desc, l, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13],
+                f[14], f[15], f[16], f[17]);
     };
   };
   const std::vector<qvtest::StatementCase> cases = {
@@ -403,7 +407,8 @@ TEST_F(VagaTest, Statements) {
         "'08:00-17:00', SalarioOferecido = 3500.5, ValeTransporte = 'S', ValeRefeicao = 'S', ConvMedico = 'N', "
         "ConvFarmacia = 'N', Atividades = 'Atendimento', UltAtualizacao = '2024/03/02', Status = 'A', "
         "DataEncerramento = '2024/05/01', CodMotivoEncerramento = 1 WHERE CodVaga = 7"}},
-      {"Bus", [this] { Fetch(7); },
+      {"Bus",
+       [this] { Fetch(7); },
        {"SELECT RhsVaga.*, CG.Nome, RhsCargo.NomeCargo, RhsTipoContrato.DescrTipoContrato, "
         "RhsGrauInstrucao.GrauInstrucao, RhsMotivoEncerramento.DescrMotivoEncerramento FROM (((((( RhsVaga LEFT "
         "JOIN RhsFilial ON RhsFilial.CodFilial = RhsVaga.CodFilial) LEFT JOIN RhsCargo ON RhsCargo.CodCargo = "
@@ -412,21 +417,36 @@ TEST_F(VagaTest, Statements) {
         "RhsGrauInstrucao.CodGrauInstrucao = RhsVaga.CodGrauInstrMin) LEFT JOIN RhsMotivoEncerramento ON "
         "RhsMotivoEncerramento.CodMotivoEncerramento = RhsVaga.CodMotivoEncerramento) WHERE RhsVaga.CodVaga = 7"}},
       {"CarNone", list(Postgres(), {}), {head + " ORDER BY NomeFil, NomeCargo"}},
-      {"CarFirstAndStatus", list(Postgres(), {{0, Variant("7")}, {16, Variant("A")}}),
+      {"CarFirstAndStatus",
+       list(Postgres(), {{0, Variant("7")}, {16, Variant("A")}}),
        {head + "WHERE CodVaga LIKE '7' AND Status = 'A' ORDER BY NomeFil, NomeCargo"}},
       {"CarAll",
-       list(Postgres(), {{0, Variant("1")},   {1, Variant("2")},   {2, Variant("f")},   {3, Variant("3")},
-                         {4, Variant("c")},   {5, Variant("4")},   {6, Variant("5")},   {7, Variant("950,50")},
-                         {8, Variant("S")},   {9, Variant("N")},   {10, Variant("S")},  {11, Variant("N")},
-                         {12, Variant("18")}, {13, Variant("40")}, {14, Variant("F")},  {15, Variant("2")},
-                         {16, Variant("A")},  {17, Variant("1")}}),
+       list(Postgres(), {{0, Variant("1")},
+                         {1, Variant("2")},
+                         {2, Variant("f")},
+                         {3, Variant("3")},
+                         {4, Variant("c")},
+                         {5, Variant("4")},
+                         {6, Variant("5")},
+                         {7, Variant("950,50")},
+                         {8, Variant("S")},
+                         {9, Variant("N")},
+                         {10, Variant("S")},
+                         {11, Variant("N")},
+                         {12, Variant("18")},
+                         {13, Variant("40")},
+                         {14, Variant("F")},
+                         {15, Variant("2")},
+                         {16, Variant("A")},
+                         {17, Variant("1")}}),
        {head + "WHERE CodVaga LIKE '1' AND RhsVaga.CodFilial LIKE '2' AND UPPER(NomeFil) LIKE 'F' AND "
                "RhsVaga.CodCargo LIKE '3' AND UPPER(NomeCargo) LIKE 'C' AND MotivoSolicitacao = 4 AND "
                "RhsVaga.CodTipoContrato LIKE '5' AND SalarioOferecido >= 950.5 AND ValeTransporte = 'S' AND "
                "ValeRefeicao = 'N' AND ConvMedico = 'S' AND ConvFarmacia = 'N' AND IdadeMin >= 18 AND "
                "IdadeMax <= 40 AND Sexo = 'F' AND RhsVaga.CodGrauInstrMin >= 2 AND Status = 'A' AND "
                "RhsVaga.CodMotivoEncerramento = 1 ORDER BY NomeFil, NomeCargo"}},
-      {"CarOffPostgres", list(qvtest::Sqlite(), {{2, Variant("abc")}}),
+      {"CarOffPostgres",
+       list(qvtest::Sqlite(), {{2, Variant("abc")}}),
        {head + "WHERE (NomeFil) LIKE 'ABC' ORDER BY NomeFil, NomeCargo"}},
   };
   qvtest::ExpectStatements(cases);

@@ -49,19 +49,20 @@ class ValeRefeicaoTest : public ::testing::Test {
                  " (1, 5, '2024-03-05', 20, 25.5, 510),"
                  " (2, 5, '2024-04-05', 22, 25.5, 561),"
                  " (3, 6, '2024-03-05', 20, 30, 600),"
-                 " (10, 7, '2024-03-06', 0, 30, 0),"       // the employee's person is missing
-                 " (11, 6, '2024-03-07', 300, 1, 300),"     // more than a byte holds
+                 " (10, 7, '2024-03-06', 0, 30, 0),"     // the employee's person is missing
+                 " (11, 6, '2024-03-07', 300, 1, 300),"  // more than a byte holds
                  " (12, 6, '2024-03-08', 10, NULL, NULL)");
   }
   std::string Row(std::int32_t key) {
     const Variant v = qvtest::Scalar(Postgres(),
                                      "SELECT concat_ws('|', CodFuncionario, to_char(DataRetirada, 'YYYY-MM-DD'),"
                                      " QuantidadeRetirada, ValorUnitarioVR, ValorTotal) FROM RhsValeRefeicao"
-                                     " WHERE CodRegValeRefeicao = " + std::to_string(key));
+                                     " WHERE CodRegValeRefeicao = " +
+                                         std::to_string(key));
     return v.is_null() || v.is_empty() ? "none" : automation::CStr(v);
   }
-  void Write(bool insert, std::int32_t& key, std::int32_t func, automation::Date data, std::uint8_t quant,
-             double unit, double total) {
+  void Write(bool insert, std::int32_t& key, std::int32_t func, automation::Date data, std::uint8_t quant, double unit,
+             double total) {
     if (insert) {
       c.IncValeRefeicao(Postgres(), desc, user, machine, key, func, data, quant, unit, total);
     } else {
@@ -151,8 +152,8 @@ TEST_F(ValeRefeicaoTest, Fetch) {
     c.BusValeRefeicao(Postgres(), desc, key, func, nome, data, quant, unit, total);
     EXPECT_EQ(desc, *k.desc ? k.desc : "before") << k.key;
     std::ostringstream got;
-    got << key << "|" << func << "|" << nome << "|" << Text(Variant(data)) << "|" << int{quant} << "|" << unit
-        << "|" << total;
+    got << key << "|" << func << "|" << nome << "|" << Text(Variant(data)) << "|" << int{quant} << "|" << unit << "|"
+        << total;
     EXPECT_EQ(got.str(), k.expected) << k.key;
   }
 }
@@ -265,8 +266,8 @@ TEST_F(ValeRefeicaoTest, DispatchByName) {
   ASSERT_FALSE(r.failed()) << r.error.description;
   EXPECT_EQ(SortedKeys(car[2]), "3 11 12");
 
-  std::vector<Variant> inc{conn,           Variant(""),    Variant("u"),    Variant("m"), Variant(),
-                           Variant("5"),   Variant("2024-06-05"), Variant("4"), Variant("12,5"), Variant("50")};
+  std::vector<Variant> inc{conn,         Variant(""),           Variant("u"), Variant("m"),    Variant(),
+                           Variant("5"), Variant("2024-06-05"), Variant("4"), Variant("12,5"), Variant("50")};
   r = object.Invoke("IncValeRefeicao", inc);
   ASSERT_FALSE(r.failed()) << r.error.description;
   EXPECT_EQ(inc[4], Variant(std::int32_t{13}));

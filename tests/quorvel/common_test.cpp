@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/automation/convert.h"
 #include "platform/automation/date.h"
 #include "platform/automation/error.h"
 #include "platform/automation/regional.h"
-#include "platform/automation/convert.h"
 #include "quorvel/common/adjustment.h"
 #include "quorvel/common/backslashes.h"
 #include "quorvel/common/column_values.h"
@@ -39,18 +39,19 @@ TEST_P(DialectWordsTest, RemovedOutsideLiteralsOnly) {
   EXPECT_EQ(s, GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, DialectWordsTest,
-    ::testing::Values(Adjust{"UPPER(Nome) LIKE 'A%'", "(Nome) LIKE 'A%'"},
-                      Adjust{"cstr(CodIndividual) LIKE '1%'", "(CodIndividual) LIKE '1%'"},
-                      Adjust{"VALUES (csng('0.5'))", "VALUES (('0.5'))"},
-                      Adjust{"CStr(x), Upper(y), CSng(z), upper(w)", "CStr(x), Upper(y), CSng(z), upper(w)"},
-                      Adjust{"Nome = 'UPPER cstr csng'", "Nome = 'UPPER cstr csng'"},
-                      Adjust{"Nome = 'O''Brien cstr' AND UPPER(x) = 'UPPER'", "Nome = 'O''Brien cstr' AND (x) = 'UPPER'"},
-                      Adjust{"UPPERUPPER(a) cstrcstr", "(a) "},
-                      // One word after the other, as the words are removed in turn.
-                      Adjust{"UPcsngPER(a)", "UPPER(a)"}, Adjust{"cscsngtr(a)", "(a)"},
-                      Adjust{"", ""}, Adjust{"'unterminated UPPER", "'unterminated UPPER"}));
+INSTANTIATE_TEST_SUITE_P(All, DialectWordsTest,
+                         ::testing::Values(Adjust{"UPPER(Nome) LIKE 'A%'", "(Nome) LIKE 'A%'"},
+                                           Adjust{"cstr(CodIndividual) LIKE '1%'", "(CodIndividual) LIKE '1%'"},
+                                           Adjust{"VALUES (csng('0.5'))", "VALUES (('0.5'))"},
+                                           Adjust{"CStr(x), Upper(y), CSng(z), upper(w)",
+                                                  "CStr(x), Upper(y), CSng(z), upper(w)"},
+                                           Adjust{"Nome = 'UPPER cstr csng'", "Nome = 'UPPER cstr csng'"},
+                                           Adjust{"Nome = 'O''Brien cstr' AND UPPER(x) = 'UPPER'",
+                                                  "Nome = 'O''Brien cstr' AND (x) = 'UPPER'"},
+                                           Adjust{"UPPERUPPER(a) cstrcstr", "(a) "},
+                                           // One word after the other, as the words are removed in turn.
+                                           Adjust{"UPcsngPER(a)", "UPPER(a)"}, Adjust{"cscsngtr(a)", "(a)"},
+                                           Adjust{"", ""}, Adjust{"'unterminated UPPER", "'unterminated UPPER"}));
 
 class LikeBackslashTest : public ::testing::TestWithParam<Adjust> {};
 
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Adjust{R"(Nome LIKE 'O''\x')", R"(Nome LIKE 'O''\\x')"},
                       // Values that are no pattern, and the word LIKE inside a literal or a name.
                       Adjust{R"(VALUES ('a\b', 'LIKE \'))", R"(VALUES ('a\b', 'LIKE \'))"},
-                      Adjust{R"(Nome = 'a\b' AND LIKEx = 'c\' AND xLIKE 'd\')", R"(Nome = 'a\b' AND LIKEx = 'c\' AND xLIKE 'd\')"},
+                      Adjust{R"(Nome = 'a\b' AND LIKEx = 'c\' AND xLIKE 'd\')",
+                             R"(Nome = 'a\b' AND LIKEx = 'c\' AND xLIKE 'd\')"},
                       Adjust{R"(SET Nome = 'LIKE', Obs = 'a\b')", R"(SET Nome = 'LIKE', Obs = 'a\b')"},
                       Adjust{"Nome LIKE 'A%'", "Nome LIKE 'A%'"}, Adjust{"", ""}));
 
@@ -142,14 +144,10 @@ TEST(FormataTest, NumbersDatesAndTimes) {
     const char* want;
   };
   const Case cases[] = {
-      {fFormataNumeroSql(Variant(automation::Null)), ""},
-      {fFormataNumeroSql(Variant(1.5)), "1.5"},
-      {fFormataNumeroSql(Variant(std::int32_t{7})), "7"},
-      {fFormataNumeroSql(Variant(1234567.25)), "1234567.25"},
-      {fFormataNumeroSql(Variant("12,5")), "12.5"},
-      {fFormataDataSql(Variant(automation::Null)), ""},
-      {fFormataDataSql(Variant(when)), "2024/03/05"},
-      {fFormataHoraSql(Variant(automation::Null)), ""},
+      {fFormataNumeroSql(Variant(automation::Null)), ""}, {fFormataNumeroSql(Variant(1.5)), "1.5"},
+      {fFormataNumeroSql(Variant(std::int32_t{7})), "7"}, {fFormataNumeroSql(Variant(1234567.25)), "1234567.25"},
+      {fFormataNumeroSql(Variant("12,5")), "12.5"},       {fFormataDataSql(Variant(automation::Null)), ""},
+      {fFormataDataSql(Variant(when)), "2024/03/05"},     {fFormataHoraSql(Variant(automation::Null)), ""},
       {fFormataHoraSql(Variant(when)), "14:05"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
@@ -212,10 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"TextWithExponent", Variant("1,5E3"), "1500"},
                       NumberCase{"TextNegativeFraction", Variant(" -0,25 "), "-0.25"},
                       NumberCase{"Injection", Variant("1 OR 1=1"), nullptr},
-                      NumberCase{"Quote", Variant("1'75"), nullptr},
-                      NumberCase{"EmptyText", Variant(""), nullptr},
-                      NumberCase{"Empty", Variant(), nullptr},
-                      NumberCase{"Null", Variant(automation::Null), nullptr},
+                      NumberCase{"Quote", Variant("1'75"), nullptr}, NumberCase{"EmptyText", Variant(""), nullptr},
+                      NumberCase{"Empty", Variant(), nullptr}, NumberCase{"Null", Variant(automation::Null), nullptr},
                       NumberCase{"NegativeDecimal", Variant(automation::Decimal{"-0.5"}), "-0.5"},
                       NumberCase{"DecimalNotDigits", Variant(automation::Decimal{"1 OR 1=1"}), nullptr},
                       NumberCase{"DecimalNaN", Variant(automation::Decimal{"NaN"}), nullptr},
@@ -283,8 +279,19 @@ TEST(ReadBackTest, SameAsWritingTheTextAndReadingItBack) {
   point.decimal_separator = ".";
   point.thousands_separator = ",";
   const automation::RegionalSettings settings[] = {automation::RegionalSettings::brazil(), point};
-  std::vector<double> values = {0.0, -0.5, 0.00273785078713210, 0.5, 1.0, 1.9999999, 2.9999999999999996,
-                                29.998631074606433, 34.9, 999999999.5, 1e9, 1e15, -34.9};
+  std::vector<double> values = {0.0,
+                                -0.5,
+                                0.00273785078713210,
+                                0.5,
+                                1.0,
+                                1.9999999,
+                                2.9999999999999996,
+                                29.998631074606433,
+                                34.9,
+                                999999999.5,
+                                1e9,
+                                1e15,
+                                -34.9};
   for (int days = -800; days <= 45000; days += 7) values.push_back(days / 365.25);
   for (const auto& s : settings) {
     automation::ScopedRegionalSettings scoped(s);

@@ -34,8 +34,8 @@ class ComponentCallTest : public qvtest::DatabaseTest<ComponentTest> {};
 TEST_P(ComponentCallTest, InsertGivesTheNewKeyBackInTheCallersVariant) {
   qvtest::Exec(conn(), "DELETE FROM RhsConselho");
   auto conselho = com::CreateObject("quorvel.CLASSCONSELHO");
-  std::vector<Variant> inc{ConnRH(), Variant(""), Variant("ana"), Variant("pc1"), Variant(), Variant("CRM"),
-                           Variant("Medicina")};
+  std::vector<Variant> inc{ConnRH(),  Variant(""),    Variant("ana"),     Variant("pc1"),
+                           Variant(), Variant("CRM"), Variant("Medicina")};
   com::CallResult r = conselho->Invoke("incconselho", inc);
   ASSERT_FALSE(r.failed()) << r.error.description;
   EXPECT_EQ(r.value, Variant(true));
@@ -105,8 +105,8 @@ TEST_P(ComponentCallTest, FailedCalls) {
   };
   std::vector<Case> cases;
   cases.push_back({"BusNome", {ConnRH(), Variant("x"), Variant("abc"), Variant("")}, automation::err::kTypeMismatch});
-  cases.push_back({"BusNome", {Variant("no connection"), Variant("x"), Variant(1), Variant("")},
-                   automation::err::kTypeMismatch});
+  cases.push_back(
+      {"BusNome", {Variant("no connection"), Variant("x"), Variant(1), Variant("")}, automation::err::kTypeMismatch});
   cases.push_back({"BusNome", {ConnRH(), Variant("x")}, com::err::kWrongArgCount});
   cases.push_back({"BusNomes", {ConnRH(), Variant("x")}, com::err::kUnknownName});
   // The whole-record update reads pnArray before its trap: a malformed one fails the call.

@@ -137,16 +137,29 @@ TEST(DialectTest, SqliteExtensionFunctions) {
 // shortest digits that read back, no ".0", the exponent form from 1e+15
 // and below 0.0001.
 TEST(DialectTest, NumbersAsTextAlike) {
-  const char* const values[] = {"40", "40.5", "-2.5", "0.1 + 0.2", "1e15", "1e14", "123456789012345",
-                                "1234567890123456", "0.0001", "0.00001", "0.00012345", "1e300", "-1e-300",
-                                "5e-324", "1.7976931348623157e308", "100", "1234.5678"};
+  const char* const values[] = {"40",
+                                "40.5",
+                                "-2.5",
+                                "0.1 + 0.2",
+                                "1e15",
+                                "1e14",
+                                "123456789012345",
+                                "1234567890123456",
+                                "0.0001",
+                                "0.00001",
+                                "0.00012345",
+                                "1e300",
+                                "-1e-300",
+                                "5e-324",
+                                "1.7976931348623157e308",
+                                "100",
+                                "1234.5678"};
   for (const char* value : values) {
     std::string cast = value;
     if (const auto plus = cast.find(" + "); plus != std::string::npos)
       cast = "CAST(" + cast.substr(0, plus) + " AS double precision) + CAST(" + cast.substr(plus + 3) +
              " AS double precision)";
-    else
-      cast = "CAST(" + cast + " AS double precision)";
+    else cast = "CAST(" + cast + " AS double precision)";
     const std::string statement = "SELECT cstr(" + cast + ") AS v";
     EXPECT_EQ(qvtest::Cell(qvtest::Sqlite(), statement), qvtest::Cell(qvtest::Postgres(), statement)) << value;
   }
@@ -155,9 +168,20 @@ TEST(DialectTest, NumbersAsTextAlike) {
 // Every date text the library reads is the date PostgreSQL reads (DateStyle
 // ISO, DMY); texts it refuses PostgreSQL refuses too.
 TEST(DialectTest, DateTextsAsPostgresqlReadsThem) {
-  const char* const read[] = {"2023-01-10", "2023/1/5", "2023.12.31", "10/01/2023", "9-1-2024", "31.12.2023",
-                              "5/3/24", "1/2/69", "1/2/70", "29/02/2024", " 2023-01-10 ", "2023-01-10 10:30",
-                              "10/01/2023 8:05:09", "2023-01-10T23:59:59.5"};
+  const char* const read[] = {"2023-01-10",
+                              "2023/1/5",
+                              "2023.12.31",
+                              "10/01/2023",
+                              "9-1-2024",
+                              "31.12.2023",
+                              "5/3/24",
+                              "1/2/69",
+                              "1/2/70",
+                              "29/02/2024",
+                              " 2023-01-10 ",
+                              "2023-01-10 10:30",
+                              "10/01/2023 8:05:09",
+                              "2023-01-10T23:59:59.5"};
   for (const char* text : read) {
     const std::optional<quorvel::DateText> d = quorvel::ReadDateText(text);
     ASSERT_TRUE(d) << text;
@@ -187,8 +211,9 @@ TEST(DialectTest, NextKnowledgeCodeStatement) {
       {qvtest::Sqlite(), "SELECT MAX(CodConhec COLLATE qv_numeric) AS MaxCod FROM RhsConhecimento"},
   };
   for (const Case& c : cases) {
-    qvtest::Exec(c.conn, "DELETE FROM RhsConhecimento; INSERT INTO RhsConhecimento VALUES"
-                         " ('9', '', 'A', '.9.', '> A >'), ('10', '', 'B', '.10.', '> B >')");
+    qvtest::Exec(c.conn,
+                 "DELETE FROM RhsConhecimento; INSERT INTO RhsConhecimento VALUES"
+                 " ('9', '', 'A', '.9.', '> A >'), ('10', '', 'B', '.10.', '> B >')");
     quorvel::classConhecimento tree;
     std::string desc, user, machine, code, parent, descr = "C", code_path, descr_path;
     qvtest::Trace trace;
@@ -214,8 +239,9 @@ TEST(DialectTest, ListStatementOnEachDatabase) {
        "ORDER BY SiglaConselho"},
   };
   for (const Case& c : cases) {
-    qvtest::Exec(c.conn, "DELETE FROM RhsConselho; INSERT INTO RhsConselho VALUES (1, 'CRM', 'Medicina'),"
-                         " (10, 'CRO', 'Odontologia'), (2, 'CREA', 'Engenharia')");
+    qvtest::Exec(c.conn,
+                 "DELETE FROM RhsConselho; INSERT INTO RhsConselho VALUES (1, 'CRM', 'Medicina'),"
+                 " (10, 'CRO', 'Odontologia'), (2, 'CREA', 'Engenharia')");
     quorvel::classConselho conselho;
     std::string desc;
     Variant list, cod("1%"), sigla("cr%"), null(Null);

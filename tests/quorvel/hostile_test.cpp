@@ -119,9 +119,9 @@ const Case kCases[] = {
      "", "12345678901234567"},
     {"InjectionAsOptionalDate",
      [](World& w) {
-       return w.IncPessoa([](qvtest::Person& p) {
-                p.pnDataCTPS = Variant("2024/01/02'); DELETE FROM RhsConselho; --");
-              }) + "|" + w.Cell("SELECT COUNT(*) FROM RhsDadosPessoais") + "|" + w.Cell("SELECT COUNT(*) FROM RhsConselho");
+       return w.IncPessoa(
+                  [](qvtest::Person& p) { p.pnDataCTPS = Variant("2024/01/02'); DELETE FROM RhsConselho; --"); }) +
+              "|" + w.Cell("SELECT COUNT(*) FROM RhsDadosPessoais") + "|" + w.Cell("SELECT COUNT(*) FROM RhsConselho");
      },
      "13    Quorvel", "3|2|2"},
     {"QuoteInHeight",

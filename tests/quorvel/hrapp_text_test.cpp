@@ -32,35 +32,40 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgCase{"empty", Type::Variant, Variant()},
                       ArgCase{"12", Type::Variant, Variant(std::int32_t{12})},
                       ArgCase{"3000000000", Type::Variant, Variant(std::int64_t{3000000000})},
-                      ArgCase{"1.5", Type::Variant, Variant(1.5)},
-                      ArgCase{"1,5", Type::Variant, Variant("1,5")},
+                      ArgCase{"1.5", Type::Variant, Variant(1.5)}, ArgCase{"1,5", Type::Variant, Variant("1,5")},
                       ArgCase{"2024-03-05", Type::Variant, Variant(automation::DateSerial(2024, 3, 5))},
-                      ArgCase{"\"12\"", Type::Variant, Variant("12")},
-                      ArgCase{"ana%", Type::Variant, Variant("ana%")},
-                      ArgCase{"null", Type::String, Variant("null")},
-                      ArgCase{"", Type::String, Variant("")},
+                      ArgCase{"\"12\"", Type::Variant, Variant("12")}, ArgCase{"ana%", Type::Variant, Variant("ana%")},
+                      ArgCase{"null", Type::String, Variant("null")}, ArgCase{"", Type::String, Variant("")},
                       ArgCase{"-7", Type::Long, Variant(std::int32_t{-7})},
                       ArgCase{"300", Type::Integer, Variant(std::int16_t{300})},
                       ArgCase{"255", Type::Byte, Variant(std::uint8_t{255})},
-                      ArgCase{"2.25", Type::Double, Variant(2.25)},
-                      ArgCase{"2.25", Type::Single, Variant(2.25f)},
-                      ArgCase{"true", Type::Boolean, Variant(true)},
-                      ArgCase{"1e999", Type::Variant, Variant("1e999")},
+                      ArgCase{"2.25", Type::Double, Variant(2.25)}, ArgCase{"2.25", Type::Single, Variant(2.25f)},
+                      ArgCase{"true", Type::Boolean, Variant(true)}, ArgCase{"1e999", Type::Variant, Variant("1e999")},
                       ArgCase{"\"\\u00e7\\ud83d\\ude00\"", Type::Variant, Variant("ç\xF0\x9F\x98\x80")},
-                      ArgCase{"2024-03-05 07:30", Type::Date,
-                              Variant(automation::MakeDate({2024, 3, 5, 7, 30, 0}))}));
+                      ArgCase{"2024-03-05 07:30", Type::Date, Variant(automation::MakeDate({2024, 3, 5, 7, 30, 0}))}));
 
 TEST(ArgumentTest, RefusesWhatDoesNotConvert) {
   struct Case {
     const char* text;
     Type type;
   };
-  const Case cases[] = {{"x", Type::Long},        {"2147483648", Type::Long}, {"256", Type::Byte},
-                        {"1,5", Type::Double},    {"2024-13-01", Type::Date}, {"yes", Type::Boolean},
-                        {"[1,[2]]", Type::Variant}, {"[[1,2],[3]]", Type::Variant}, {"[[[1]]]", Type::Variant},
-                        {"\"open", Type::Variant}, {"conn", Type::Object},
-                        {"1e999", Type::Double},  {"1e39", Type::Single},   {"[1e999]", Type::Variant},
-                        {"\"\\ud800\"", Type::Variant}, {"\"\\udc00\"", Type::Variant}, {"\"\\u12zz\"", Type::Variant}};
+  const Case cases[] = {{"x", Type::Long},
+                        {"2147483648", Type::Long},
+                        {"256", Type::Byte},
+                        {"1,5", Type::Double},
+                        {"2024-13-01", Type::Date},
+                        {"yes", Type::Boolean},
+                        {"[1,[2]]", Type::Variant},
+                        {"[[1,2],[3]]", Type::Variant},
+                        {"[[[1]]]", Type::Variant},
+                        {"\"open", Type::Variant},
+                        {"conn", Type::Object},
+                        {"1e999", Type::Double},
+                        {"1e39", Type::Single},
+                        {"[1e999]", Type::Variant},
+                        {"\"\\ud800\"", Type::Variant},
+                        {"\"\\udc00\"", Type::Variant},
+                        {"\"\\u12zz\"", Type::Variant}};
   for (const Case& c : cases) {
     EXPECT_THROW(hrapp::ParseArgument(c.text, c.type), automation::Error) << c.text;
   }

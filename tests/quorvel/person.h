@@ -84,32 +84,30 @@ struct Person {
 
 inline void Inc(quorvel::classDadosPessoais& c, ado::Connection& conn, std::string& desc, std::int32_t& key,
                 Person& p) {
-  c.IncDadosPessoais(conn, desc, key,
-      p.pnNome, p.pnNomePai, p.pnNomeMae, p.pnLogradouro, p.pnEndereco, p.pnNrEndereco, p.pnComplEndereco,
-      p.pnBairro, p.pkCodCidade, p.pnUF, p.pnCEP, p.pnTelResidencial, p.pnTelCelular, p.pnTelRecados, p.pnEMail,
-      p.pkCodEstadoCivil, p.pnNomeConjuge, p.pnNrFilhos, p.pnFilhosFicamCom, p.pnSexo, p.pnAltura, p.pnPeso,
-      p.pkNaturalidade, p.pkCodNacionalidade, p.pnDataChegadaBrasil, p.pnDataNasc, p.pkCodGrauInstrucao,
-      p.pnNrIdentidade, p.pnDataExpIdentidade, p.pnOrgaoExpIdentidade, p.pnNrCPF, p.pnNrPIS, p.pnDataCTPS,
-      p.pnNrCTPS, p.pnSerieCTPS, p.pnNrReservista, p.pnCatReservista, p.pnNrCNH, p.pnCatCNH, p.pnValidadeCNH,
-      p.pnNrTituloEleitor, p.pnZonaTituloEleitor, p.pnSecaoTituloEleitor, p.pnHabProfissional, p.pnNrHabilitacao,
-      p.pkCodConselho, p.pnDataAposentadoria, p.pnDefFisico, p.pnTipoDeficiencia, p.pkCodCorPele, p.pnFumante,
-      p.pnDataUltimaAtualizacao, p.pnStatus, p.pnSituacao, p.pnCaminhoFoto,
-      p.pnArray);
+  c.IncDadosPessoais(conn, desc, key, p.pnNome, p.pnNomePai, p.pnNomeMae, p.pnLogradouro, p.pnEndereco, p.pnNrEndereco,
+                     p.pnComplEndereco, p.pnBairro, p.pkCodCidade, p.pnUF, p.pnCEP, p.pnTelResidencial, p.pnTelCelular,
+                     p.pnTelRecados, p.pnEMail, p.pkCodEstadoCivil, p.pnNomeConjuge, p.pnNrFilhos, p.pnFilhosFicamCom,
+                     p.pnSexo, p.pnAltura, p.pnPeso, p.pkNaturalidade, p.pkCodNacionalidade, p.pnDataChegadaBrasil,
+                     p.pnDataNasc, p.pkCodGrauInstrucao, p.pnNrIdentidade, p.pnDataExpIdentidade,
+                     p.pnOrgaoExpIdentidade, p.pnNrCPF, p.pnNrPIS, p.pnDataCTPS, p.pnNrCTPS, p.pnSerieCTPS,
+                     p.pnNrReservista, p.pnCatReservista, p.pnNrCNH, p.pnCatCNH, p.pnValidadeCNH, p.pnNrTituloEleitor,
+                     p.pnZonaTituloEleitor, p.pnSecaoTituloEleitor, p.pnHabProfissional, p.pnNrHabilitacao,
+                     p.pkCodConselho, p.pnDataAposentadoria, p.pnDefFisico, p.pnTipoDeficiencia, p.pkCodCorPele,
+                     p.pnFumante, p.pnDataUltimaAtualizacao, p.pnStatus, p.pnSituacao, p.pnCaminhoFoto, p.pnArray);
 }
 
 inline void Alt(quorvel::classDadosPessoais& c, ado::Connection& conn, std::string& desc, std::int32_t& key,
                 Person& p) {
-  c.AltDadosPessoais(conn, desc, key,
-      p.pnNome, p.pnNomePai, p.pnNomeMae, p.pnLogradouro, p.pnEndereco, p.pnNrEndereco, p.pnComplEndereco,
-      p.pnBairro, p.pkCodCidade, p.pnUF, p.pnCEP, p.pnTelResidencial, p.pnTelCelular, p.pnTelRecados, p.pnEMail,
-      p.pkCodEstadoCivil, p.pnNomeConjuge, p.pnNrFilhos, p.pnFilhosFicamCom, p.pnSexo, p.pnAltura, p.pnPeso,
-      p.pkNaturalidade, p.pkCodNacionalidade, p.pnDataChegadaBrasil, p.pnDataNasc, p.pkCodGrauInstrucao,
-      p.pnNrIdentidade, p.pnDataExpIdentidade, p.pnOrgaoExpIdentidade, p.pnNrCPF, p.pnNrPIS, p.pnDataCTPS,
-      p.pnNrCTPS, p.pnSerieCTPS, p.pnNrReservista, p.pnCatReservista, p.pnNrCNH, p.pnCatCNH, p.pnValidadeCNH,
-      p.pnNrTituloEleitor, p.pnZonaTituloEleitor, p.pnSecaoTituloEleitor, p.pnHabProfissional, p.pnNrHabilitacao,
-      p.pkCodConselho, p.pnDataAposentadoria, p.pnDefFisico, p.pnTipoDeficiencia, p.pkCodCorPele, p.pnFumante,
-      p.pnDataUltimaAtualizacao, p.pnStatus, p.pnSituacao, p.pnCaminhoFoto,
-      p.pnArray);
+  c.AltDadosPessoais(conn, desc, key, p.pnNome, p.pnNomePai, p.pnNomeMae, p.pnLogradouro, p.pnEndereco, p.pnNrEndereco,
+                     p.pnComplEndereco, p.pnBairro, p.pkCodCidade, p.pnUF, p.pnCEP, p.pnTelResidencial, p.pnTelCelular,
+                     p.pnTelRecados, p.pnEMail, p.pkCodEstadoCivil, p.pnNomeConjuge, p.pnNrFilhos, p.pnFilhosFicamCom,
+                     p.pnSexo, p.pnAltura, p.pnPeso, p.pkNaturalidade, p.pkCodNacionalidade, p.pnDataChegadaBrasil,
+                     p.pnDataNasc, p.pkCodGrauInstrucao, p.pnNrIdentidade, p.pnDataExpIdentidade,
+                     p.pnOrgaoExpIdentidade, p.pnNrCPF, p.pnNrPIS, p.pnDataCTPS, p.pnNrCTPS, p.pnSerieCTPS,
+                     p.pnNrReservista, p.pnCatReservista, p.pnNrCNH, p.pnCatCNH, p.pnValidadeCNH, p.pnNrTituloEleitor,
+                     p.pnZonaTituloEleitor, p.pnSecaoTituloEleitor, p.pnHabProfissional, p.pnNrHabilitacao,
+                     p.pkCodConselho, p.pnDataAposentadoria, p.pnDefFisico, p.pnTipoDeficiencia, p.pkCodCorPele,
+                     p.pnFumante, p.pnDataUltimaAtualizacao, p.pnStatus, p.pnSituacao, p.pnCaminhoFoto, p.pnArray);
 }
 
 }  // namespace qvtest

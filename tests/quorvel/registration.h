@@ -75,7 +75,7 @@ inline void ExpectRegisteredAndUnregistered(std::span<const char* const> classes
 struct ComponentCall {
   const char* cls;
   const char* method;
-  std::vector<automation::Variant> args;  // after ConnRH and DescErr
+  std::vector<automation::Variant> args;                               // after ConnRH and DescErr
   std::function<void(const std::vector<automation::Variant>&)> check;  // the arguments afterwards
 };
 

@@ -62,8 +62,11 @@ const Server kServers[] = {
     {"Latin1Ansi", "LATIN1", "pt_BR.ISO-8859-1", {}, true, false},
     {"Win1252", "WIN1252", "pt_BR.CP1252", {}, false, false},
     {"Win1252Ansi", "WIN1252", "pt_BR.CP1252", {}, true, false},
-    {"Latin1EscapeStringsGerman", "LATIN1", "pt_BR.ISO-8859-1",
-     {"standard_conforming_strings = off", "DateStyle = 'German'", "lc_numeric = '" + kDecimalComma + "'"}, true,
+    {"Latin1EscapeStringsGerman",
+     "LATIN1",
+     "pt_BR.ISO-8859-1",
+     {"standard_conforming_strings = off", "DateStyle = 'German'", "lc_numeric = '" + kDecimalComma + "'"},
+     true,
      false},
 };
 
@@ -172,13 +175,12 @@ TEST_P(ServerSettingsTest, DuplicateKeyRefusalNamesTheKey) {
   conselho_.IncConselho(conn_, desc_, user_, machine_, key, sigla, nome);
   ASSERT_EQ(desc_, "");
   try {
-    conn_.Execute("INSERT INTO RhsConselho (CodConselho, SiglaConselho, NomeConselho) VALUES (" +
-                      std::to_string(key) + ", 'CRÉ', 'JOÃO')",
+    conn_.Execute("INSERT INTO RhsConselho (CodConselho, SiglaConselho, NomeConselho) VALUES (" + std::to_string(key) +
+                      ", 'CRÉ', 'JOÃO')",
                   -1);
     FAIL() << "the duplicate was accepted";
   } catch (const automation::Error& e) {
-    EXPECT_EQ(quorvel::RefusedKey(e, {"RhsConselho", "CodConselho"}), quorvel::KeyRefusal::kOwnKey)
-        << e.description();
+    EXPECT_EQ(quorvel::RefusedKey(e, {"RhsConselho", "CodConselho"}), quorvel::KeyRefusal::kOwnKey) << e.description();
   }
 }
 

@@ -30,57 +30,94 @@ std::string Lower(std::string_view s) {
 std::string Text(const Variant& v) { return v.is_null() || v.is_empty() ? std::string() : automation::CStr(v); }
 
 // Rows at full size; a table not named here is a catalogue of 20 rows.
-const std::map<std::string, long, std::less<>> kFullRows = {
-    {"rhsdadospessoais", 50000},      {"rhsdadosfuncionario", 30000},   {"rhsdadoscandidato", 20000},
-    {"rhsferias", 412000},            {"rhsexamemedico", 64000},        {"rhsexamefuncionario", 64000},
-    {"rhsexameagendado", 16000},      {"rhsfaltafuncionario", 120000},  {"rhsanotacao", 60000},
-    {"rhsremuneracao", 150000},       {"rhscontratofuncionario", 35000}, {"rhsdependente", 45000},
-    {"rhssolicvaletransporte", 30000}, {"rhsvalerefeicao", 120000},     {"rhscontrsindical", 60000},
-    {"flpcccabecalho", 36000},        {"flpccitens", 180000},           {"rhscargocandidato", 40000},
-    {"rhsexpercandidato", 45000},     {"rhsconheccandidato", 50000},    {"rhsescolaridadecandidato", 30000},
-    {"rhsturnocandidato", 20000},     {"rhsencaminhamento", 30000},     {"rhscursos", 30000},
-    {"rhsvaga", 2000},                {"rhsconhecvaga", 6000},          {"rhsperfilcargo", 600},
-    {"rhsconhecperfilcargo", 2400},   {"rhsexameperfilcargo", 1800},    {"rhsepiperfilcargo", 1800},
-    {"rhsperiodicidadeexame", 3600},  {"rhsconhecimento", 1000},        {"rhscargo", 300},
-    {"rhsfilial", 40},                {"cadca", 200},                   {"cadgeral", 200},
-    {"cadendcidades", 5570},          {"rhscidade", 5570},              {"rhscbo", 2500},
-    {"rhscnae", 1300},                {"rhsbanco", 200},                {"flpeventodetalhe", 400},
-    {"flpevento", 100},               {"rhsepi", 150},                  {"rhstipoexamemedico", 40},
-    {"rhsfaixaaquisferias", 6},       {"tempregistros", 0},
-    {"fauversaodb", 1}};
+const std::map<std::string, long, std::less<>> kFullRows = {{"rhsdadospessoais", 50000},
+                                                            {"rhsdadosfuncionario", 30000},
+                                                            {"rhsdadoscandidato", 20000},
+                                                            {"rhsferias", 412000},
+                                                            {"rhsexamemedico", 64000},
+                                                            {"rhsexamefuncionario", 64000},
+                                                            {"rhsexameagendado", 16000},
+                                                            {"rhsfaltafuncionario", 120000},
+                                                            {"rhsanotacao", 60000},
+                                                            {"rhsremuneracao", 150000},
+                                                            {"rhscontratofuncionario", 35000},
+                                                            {"rhsdependente", 45000},
+                                                            {"rhssolicvaletransporte", 30000},
+                                                            {"rhsvalerefeicao", 120000},
+                                                            {"rhscontrsindical", 60000},
+                                                            {"flpcccabecalho", 36000},
+                                                            {"flpccitens", 180000},
+                                                            {"rhscargocandidato", 40000},
+                                                            {"rhsexpercandidato", 45000},
+                                                            {"rhsconheccandidato", 50000},
+                                                            {"rhsescolaridadecandidato", 30000},
+                                                            {"rhsturnocandidato", 20000},
+                                                            {"rhsencaminhamento", 30000},
+                                                            {"rhscursos", 30000},
+                                                            {"rhsvaga", 2000},
+                                                            {"rhsconhecvaga", 6000},
+                                                            {"rhsperfilcargo", 600},
+                                                            {"rhsconhecperfilcargo", 2400},
+                                                            {"rhsexameperfilcargo", 1800},
+                                                            {"rhsepiperfilcargo", 1800},
+                                                            {"rhsperiodicidadeexame", 3600},
+                                                            {"rhsconhecimento", 1000},
+                                                            {"rhscargo", 300},
+                                                            {"rhsfilial", 40},
+                                                            {"cadca", 200},
+                                                            {"cadgeral", 200},
+                                                            {"cadendcidades", 5570},
+                                                            {"rhscidade", 5570},
+                                                            {"rhscbo", 2500},
+                                                            {"rhscnae", 1300},
+                                                            {"rhsbanco", 200},
+                                                            {"flpeventodetalhe", 400},
+                                                            {"flpevento", 100},
+                                                            {"rhsepi", 150},
+                                                            {"rhstipoexamemedico", 40},
+                                                            {"rhsfaixaaquisferias", 6},
+                                                            {"tempregistros", 0},
+                                                            {"fauversaodb", 1}};
 
 // Columns that refer to a key of another name.
-const std::map<std::string, std::string, std::less<>> kAliases = {
-    {"codperfilcargo", "codregperfilcargo"}, {"codcabase", "codca"},
-    {"codcidadefil", "codcidade"},           {"codcidadetransp", "codcidade"},
-    {"codcidadecompra", "codcidade"},        {"naturalidade", "codcidade"},
-    {"codnaturalidadedep", "codcidade"},     {"codnacionalidadedep", "codnacionalidade"},
-    {"codgrauinstrucaodep", "codgrauinstrucao"}, {"codgrauinstrmin", "codgrauinstrucao"},
-    {"numbancopagto", "numbanco"},           {"numbancofgts", "numbanco"},
-    {"domicbancario", "numbanco"},           {"codpais", "codnacionalidade"}};
+const std::map<std::string, std::string, std::less<>> kAliases = {{"codperfilcargo", "codregperfilcargo"},
+                                                                  {"codcabase", "codca"},
+                                                                  {"codcidadefil", "codcidade"},
+                                                                  {"codcidadetransp", "codcidade"},
+                                                                  {"codcidadecompra", "codcidade"},
+                                                                  {"naturalidade", "codcidade"},
+                                                                  {"codnaturalidadedep", "codcidade"},
+                                                                  {"codnacionalidadedep", "codnacionalidade"},
+                                                                  {"codgrauinstrucaodep", "codgrauinstrucao"},
+                                                                  {"codgrauinstrmin", "codgrauinstrucao"},
+                                                                  {"numbancopagto", "numbanco"},
+                                                                  {"numbancofgts", "numbanco"},
+                                                                  {"domicbancario", "numbanco"},
+                                                                  {"codpais", "codnacionalidade"}};
 
 // The tables FauTabelasAuxiliares lists: catalogues the site has.
-const char* const kAuxiliaryTables[] = {"RhsCorPele", "RhsEstadoCivil", "RhsGrauInstrucao", "RhsNacionalidade",
-                                        "RhsTipoAdmissao", "RhsTipoSalario", "RhsTipoVinculoEmpregaticio",
-                                        "RhsMotivoDeslig", "RhsMotivoAumento"};
+const char* const kAuxiliaryTables[] = {
+    "RhsCorPele",      "RhsEstadoCivil", "RhsGrauInstrucao",           "RhsNacionalidade",
+    "RhsTipoAdmissao", "RhsTipoSalario", "RhsTipoVinculoEmpregaticio", "RhsMotivoDeslig",
+    "RhsMotivoAumento"};
 
-const char* const kFirstNames[] = {"Ana", "Maria", "José", "João", "Antônio", "Francisco", "Carlos", "Paulo",
-                                   "Pedro", "Lucas", "Luiz", "Marcos", "Luís", "Gabriel", "Rafael", "Daniel",
-                                   "Marcelo", "Bruno", "Eduardo", "Felipe", "Raimundo", "Rodrigo", "Manoel",
-                                   "Mateus", "André", "Fernanda", "Patrícia", "Aline", "Sandra", "Camila",
-                                   "Amanda", "Bruna", "Jéssica", "Letícia", "Júlia", "Luciana", "Vanessa",
-                                   "Mariana", "Gabriela", "Conceição", "Adriana", "Juliana", "Márcia", "Tatiane"};
-const char* const kSurnames[] = {"Silva", "Santos", "Oliveira", "Souza", "Rodrigues", "Ferreira", "Alves",
-                                 "Pereira", "Lima", "Gomes", "Costa", "Ribeiro", "Martins", "Carvalho",
-                                 "Almeida", "Lopes", "Soares", "Fernandes", "Vieira", "Barbosa", "Rocha",
-                                 "Dias", "Nascimento", "Andrade", "Moreira", "Nunes", "Marques", "Machado",
-                                 "Mendes", "Freitas", "Cardoso", "Ramos", "Gonçalves", "Santana", "Teixeira",
-                                 "Araújo", "Falcão", "Brandão", "Magalhães", "Conceição"};
-const char* const kWords[] = {"Analista", "Auxiliar", "Técnico", "Gerente", "Assistente", "Operador",
-                              "Supervisor", "Coordenador", "Diretor", "Encarregado", "Motorista", "Vendedor",
-                              "Administração", "Produção", "Manutenção", "Logística", "Segurança", "Qualidade",
-                              "Contábil", "Financeiro", "Comercial", "Jurídico", "Recepção", "Limpeza",
-                              "Almoxarifado", "Expedição", "Informática", "Engenharia", "Saúde", "Educação"};
+const char* const kFirstNames[] = {
+    "Ana",     "Maria",   "José",     "João",      "Antônio", "Francisco", "Carlos",  "Paulo",    "Pedro",
+    "Lucas",   "Luiz",    "Marcos",   "Luís",      "Gabriel", "Rafael",    "Daniel",  "Marcelo",  "Bruno",
+    "Eduardo", "Felipe",  "Raimundo", "Rodrigo",   "Manoel",  "Mateus",    "André",   "Fernanda", "Patrícia",
+    "Aline",   "Sandra",  "Camila",   "Amanda",    "Bruna",   "Jéssica",   "Letícia", "Júlia",    "Luciana",
+    "Vanessa", "Mariana", "Gabriela", "Conceição", "Adriana", "Juliana",   "Márcia",  "Tatiane"};
+const char* const kSurnames[] = {"Silva",   "Santos",     "Oliveira", "Souza",     "Rodrigues", "Ferreira", "Alves",
+                                 "Pereira", "Lima",       "Gomes",    "Costa",     "Ribeiro",   "Martins",  "Carvalho",
+                                 "Almeida", "Lopes",      "Soares",   "Fernandes", "Vieira",    "Barbosa",  "Rocha",
+                                 "Dias",    "Nascimento", "Andrade",  "Moreira",   "Nunes",     "Marques",  "Machado",
+                                 "Mendes",  "Freitas",    "Cardoso",  "Ramos",     "Gonçalves", "Santana",  "Teixeira",
+                                 "Araújo",  "Falcão",     "Brandão",  "Magalhães", "Conceição"};
+const char* const kWords[] = {"Analista",      "Auxiliar",    "Técnico",     "Gerente",     "Assistente", "Operador",
+                              "Supervisor",    "Coordenador", "Diretor",     "Encarregado", "Motorista",  "Vendedor",
+                              "Administração", "Produção",    "Manutenção",  "Logística",   "Segurança",  "Qualidade",
+                              "Contábil",      "Financeiro",  "Comercial",   "Jurídico",    "Recepção",   "Limpeza",
+                              "Almoxarifado",  "Expedição",   "Informática", "Engenharia",  "Saúde",      "Educação"};
 const char* const kStates[] = {"SP", "RJ", "MG", "BA", "PR", "RS", "PE", "CE", "PA", "SC", "GO", "MA", "AM", "ES"};
 const char* const kStatuses[] = {"Ativo", "Inativo", "Pendente", "Concluído"};
 
@@ -97,7 +134,9 @@ class Random {
   long Below(long n) { return n <= 0 ? 0 : static_cast<long>(Next() % static_cast<std::uint64_t>(n)); }
   double Unit() { return static_cast<double>(Next() >> 11) / 9007199254740992.0; }
   template <std::size_t N>
-  const char* Pick(const char* const (&items)[N]) { return items[Below(static_cast<long>(N))]; }
+  const char* Pick(const char* const (&items)[N]) {
+    return items[Below(static_cast<long>(N))];
+  }
 
  private:
   std::uint64_t state_;
@@ -126,7 +165,8 @@ std::string Quote(std::string_view s) {
 
 // 'yyyy/mm/dd' of day `d` after 1950-01-01.
 std::string DateLiteral(long days) {
-  const automation::DateParts p = automation::SplitDate(automation::Date{automation::DateSerial(1950, 1, 1).value + static_cast<double>(days)});
+  const automation::DateParts p =
+      automation::SplitDate(automation::Date{automation::DateSerial(1950, 1, 1).value + static_cast<double>(days)});
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "'%04d/%02d/%02d'", p.year, p.month, p.day);
   return buffer;
@@ -152,8 +192,9 @@ std::string Cut(std::string s, long length) {
 }
 
 bool IsPersonName(std::string_view column) {
-  static const char* const kNames[] = {"nome", "nomepai", "nomemae", "nomeconjuge", "nomedep", "nomeresponsavel",
-                                       "pessoacontato", "medico", "medicoresponsavel", "nomeparentes"};
+  static const char* const kNames[] = {
+      "nome",          "nomepai", "nomemae",           "nomeconjuge", "nomedep", "nomeresponsavel",
+      "pessoacontato", "medico",  "medicoresponsavel", "nomeparentes"};
   return std::find(std::begin(kNames), std::end(kNames), column) != std::end(kNames);
 }
 
@@ -202,7 +243,8 @@ class Generator {
     }
     if (type == "date") {
       if ((name == "datasaida" || name == "datadesligamento" || name == "dataencerramento" ||
-           name == "dataencerramcontr" || name == "dataaposentadoria") && r.Below(10) < 7)
+           name == "dataencerramcontr" || name == "dataaposentadoria") &&
+          r.Below(10) < 7)
         return "NULL";
       if (name == "datanasc" || name == "datanascdep") return DateLiteral(r.Below(56 * 365));
       return DateLiteral(56 * 365 + r.Below(20 * 365));  // 2006 to 2026
@@ -332,8 +374,8 @@ class Values {
   Values(ado::Connection& conn, const std::vector<Table>& tables) : conn_(conn), tables_(tables) {}
 
   Variant For(std::string_view parameter) {
-    std::string column(parameter.size() > 2 && parameter[0] >= 'a' && parameter[0] <= 'z' &&
-                               parameter[1] >= 'a' && parameter[1] <= 'z'
+    std::string column(parameter.size() > 2 && parameter[0] >= 'a' && parameter[0] <= 'z' && parameter[1] >= 'a' &&
+                               parameter[1] <= 'z'
                            ? parameter.substr(2)
                            : parameter);
     if (column.ends_with("Tabela")) column = "NomeTabela";
@@ -343,16 +385,16 @@ class Values {
     const Column* key = nullptr;
     const Column* found = nullptr;
     for (const Table& t : tables_) {
-      const auto c = std::find_if(t.columns.begin(), t.columns.end(),
-                                  [&](const Column& x) { return Lower(x.name) == wanted; });
+      const auto c =
+          std::find_if(t.columns.begin(), t.columns.end(), [&](const Column& x) { return Lower(x.name) == wanted; });
       const auto k = std::find_if(t.columns.begin(), t.columns.end(), [](const Column& x) { return x.key; });
       if (c == t.columns.end() || k == t.columns.end() || t.rows == 0) continue;
       if (!best || t.rows > best->rows) best = &t, key = &*k, found = &*c;
     }
     Variant value = automation::Null;
     if (best) {
-      const std::string middle = IsText(key->type) ? "(SELECT MIN(" + key->name + ") FROM " + best->name + ")"
-                                                    : Number(best->rows / 2 + 1);
+      const std::string middle =
+          IsText(key->type) ? "(SELECT MIN(" + key->name + ") FROM " + best->name + ")" : Number(best->rows / 2 + 1);
       auto rs = conn_.Execute("SELECT " + found->name + " FROM " + best->name + " WHERE " + key->name + " = " + middle);
       if (rs && !rs->EOF_()) value = rs->Fields(0).Value();
       // A text is searched by its start, as a screen does.
@@ -379,8 +421,8 @@ std::vector<Call> ReadCalls(ado::Connection& conn, const std::vector<Table>& tab
     std::string class_name(entry.name.substr(entry.name.find('.') + 1));
     for (const com::MethodInfo& m : object->Methods()) {
       if (!IsReadMethod(m.name)) continue;
-      const bool list = std::any_of(m.params.begin(), m.params.end(),
-                                    [](const com::ParamInfo& p) { return p.name == "vlArray"; });
+      const bool list =
+          std::any_of(m.params.begin(), m.params.end(), [](const com::ParamInfo& p) { return p.name == "vlArray"; });
       Call base{class_name, m.name, "", entry.create, std::vector<Variant>(m.params.size())};
       std::vector<std::size_t> filters;
       for (std::size_t i = 0; i < m.params.size(); ++i) {
@@ -423,11 +465,15 @@ std::vector<Call> ReadCalls(ado::Connection& conn, const std::vector<Table>& tab
     std::vector<Given> given;
   };
   const Search searches[] = {
-      {"classDadosPessoais", "CarDadosPessoaisFiltro",
+      {"classDadosPessoais",
+       "CarDadosPessoaisFiltro",
        {{"pkCodCargoExper", Variant(std::int32_t{1})}, {"pnExperMin", Variant(std::int32_t{2})}}},
-      {"classDadosPessoais", "CarDadosPessoaisFiltro",
-       {{"pnSexo", Variant("F")}, {"pkCodCargoPret", Variant(std::int32_t{1})},
-        {"pnIdadeInicial", Variant(std::int32_t{20})}, {"pnIdadeFinal", Variant(std::int32_t{35})}}},
+      {"classDadosPessoais",
+       "CarDadosPessoaisFiltro",
+       {{"pnSexo", Variant("F")},
+        {"pkCodCargoPret", Variant(std::int32_t{1})},
+        {"pnIdadeInicial", Variant(std::int32_t{20})},
+        {"pnIdadeFinal", Variant(std::int32_t{35})}}},
       {"classFerias", "CarFerias", {{"pnNomeFuncionario", Variant("ana%")}}},
       {"classFerias", "CarFerias", {{"pnNomeFuncionario", Variant("%silva%")}, {"pnStatusFerias", Variant("Ativo")}}},
   };

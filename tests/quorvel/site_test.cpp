@@ -80,8 +80,8 @@ std::string Upper(std::string s) {
 // once per row, or an index SQLite builds for the statement.
 std::vector<std::string> ScansInJoins(const std::vector<Step>& plan, const std::set<std::string>& large) {
   std::vector<std::string> found;
-  std::map<long, int> loops;        // loops seen under each parent so far
-  std::set<long> per_row;           // nodes of subqueries run once per row
+  std::map<long, int> loops;  // loops seen under each parent so far
+  std::set<long> per_row;     // nodes of subqueries run once per row
   for (const Step& s : plan) {
     const std::string detail = Upper(s.detail);
     if (per_row.contains(s.parent) || detail.starts_with("CORRELATED")) per_row.insert(s.id);

@@ -39,13 +39,13 @@ class StoredValuesTest : public qvtest::DatabaseTest<> {
   std::string desc, user = "ana", machine = "estacao1";
 };
 
-
 // A raise of 1.05 is found by the index 1.05, and read back as 1.05.
 TEST_P(StoredValuesTest, SingleIndexIsFoundByItsOwnFilter) {
-  Exec("DELETE FROM RhsRemuneracao; DELETE FROM RhsMotivoAumento; DELETE FROM RhsDadosFuncionario;"
-       "DELETE FROM RhsDadosPessoais; INSERT INTO RhsDadosPessoais (CodIndividual, Nome) VALUES (1, 'Ana');"
-       "INSERT INTO RhsDadosFuncionario (CodFuncionario, CodIndividual) VALUES (10, 1);"
-       "INSERT INTO RhsMotivoAumento VALUES (1, 'Dissídio')");
+  Exec(
+      "DELETE FROM RhsRemuneracao; DELETE FROM RhsMotivoAumento; DELETE FROM RhsDadosFuncionario;"
+      "DELETE FROM RhsDadosPessoais; INSERT INTO RhsDadosPessoais (CodIndividual, Nome) VALUES (1, 'Ana');"
+      "INSERT INTO RhsDadosFuncionario (CodFuncionario, CodIndividual) VALUES (10, 1);"
+      "INSERT INTO RhsMotivoAumento VALUES (1, 'Dissídio')");
   quorvel::classRemuneracao c;
   for (const float index : {1.05f, 0.3f, 8.8f}) {
     std::int32_t key = 0, employee = 10, reason = 1;
@@ -90,9 +90,10 @@ TEST_P(StoredValuesTest, FractionalDaysLostAreFound) {
 
 // Ages with a fraction keep it: a profile for 18.5 to 60.4, a vacancy from 18.5.
 TEST_P(StoredValuesTest, FractionalAgesKeepTheirFraction) {
-  Exec("DELETE FROM RhsPerfilCargo; DELETE FROM RhsVaga; DELETE FROM CadGeral; DELETE FROM RhsCargo;"
-       "DELETE FROM RhsGrauInstrucao; INSERT INTO CadGeral VALUES (1, 'Matriz');"
-       "INSERT INTO RhsCargo VALUES (2, 'Analista', NULL, NULL); INSERT INTO RhsGrauInstrucao VALUES (3, 'Médio')");
+  Exec(
+      "DELETE FROM RhsPerfilCargo; DELETE FROM RhsVaga; DELETE FROM CadGeral; DELETE FROM RhsCargo;"
+      "DELETE FROM RhsGrauInstrucao; INSERT INTO CadGeral VALUES (1, 'Matriz');"
+      "INSERT INTO RhsCargo VALUES (2, 'Analista', NULL, NULL); INSERT INTO RhsGrauInstrucao VALUES (3, 'Médio')");
   quorvel::classPerfilCargo profiles;
   std::int32_t key = 0, branch = 1, position = 2, grade = 3;
   Variant min(18.5), max(60.4);
@@ -117,19 +118,17 @@ TEST_P(StoredValuesTest, FractionalAgesKeepTheirFraction) {
     const char* keys;
   };
   const Case cases[] = {
-      {"min 18.6", Variant(18.6), kNull, "2"},
-      {"min 18.5", Variant(18.5), kNull, "1 2"},
-      {"min '18,5'", Variant("18,5"), kNull, "1 2"},
-      {"max 40.4", kNull, Variant(40.4), "2"},
+      {"min 18.6", Variant(18.6), kNull, "2"},       {"min 18.5", Variant(18.5), kNull, "1 2"},
+      {"min '18,5'", Variant("18,5"), kNull, "1 2"}, {"max 40.4", kNull, Variant(40.4), "2"},
       {"max 40.5", kNull, Variant(40.5), "1 2"},
   };
   for (const Case& k : cases) {
-    Variant list, n(kNull), n2(kNull), n3(kNull), n4(kNull), n5(kNull), n6(kNull), n7(kNull), n8(kNull),
-        n9(kNull), n10(kNull), n11(kNull), n12(kNull), n13(kNull), n14(kNull), n15(kNull), n16(kNull),
-        age_min = k.min, age_max = k.max;
+    Variant list, n(kNull), n2(kNull), n3(kNull), n4(kNull), n5(kNull), n6(kNull), n7(kNull), n8(kNull), n9(kNull),
+        n10(kNull), n11(kNull), n12(kNull), n13(kNull), n14(kNull), n15(kNull), n16(kNull), age_min = k.min,
+                                                                                            age_max = k.max;
     desc.clear();
-    vacancies.CarVaga(conn(), desc, list, n, n2, n3, n4, n5, n6, n7, n8, n9, n10, n11, n12, age_min, age_max, n13,
-                      n14, n15, n16);
+    vacancies.CarVaga(conn(), desc, list, n, n2, n3, n4, n5, n6, n7, n8, n9, n10, n11, n12, age_min, age_max, n13, n14,
+                      n15, n16);
     EXPECT_EQ(desc, "");
     EXPECT_EQ(qvtest::SortedKeys(list), k.keys) << k.name;
   }
@@ -138,8 +137,9 @@ TEST_P(StoredValuesTest, FractionalAgesKeepTheirFraction) {
 // A knowledge code that is no number is not found: 3021 on fetch, nothing
 // deleted; the next code is still the numerically greatest plus one.
 TEST_P(StoredValuesTest, KnowledgeCodesThatAreNoNumber) {
-  Exec("DELETE FROM RhsConhecimento;"
-       "INSERT INTO RhsConhecimento VALUES ('9', '', 'A', '.9.', '> A >'), ('10', '9', 'B', '.9.10.', '> A > B >')");
+  Exec(
+      "DELETE FROM RhsConhecimento;"
+      "INSERT INTO RhsConhecimento VALUES ('9', '', 'A', '.9.', '> A >'), ('10', '9', 'B', '.9.10.', '> A > B >')");
   quorvel::classConhecimento c;
   for (const char* code : {"x", "", " ", "9x"}) {
     std::string key = code, parent = "old", descr = "old", code_path = "old", descr_path = "old";
@@ -165,25 +165,29 @@ TEST_P(StoredValuesTest, KnowledgeCodesThatAreNoNumber) {
 // A bank number held as text finds its bank however it is written with
 // leading zeros; a blank or a text that is no number finds none.
 TEST_P(StoredValuesTest, BankNumbersInTextJoinTheBankRegister) {
-  Exec("DELETE FROM RhsBanco; DELETE FROM RhsDadosFuncionario;"
-       "INSERT INTO RhsBanco (NumBanco, NomeBanco) VALUES (1, 'Banco do Brasil'), (341, 'Itaú');"
-       "INSERT INTO RhsDadosFuncionario (CodFuncionario, NumBancoPagto) VALUES"
-       " (1, '001'), (2, '1'), (3, '341'), (4, ''), (5, 'x'), (6, NULL), (7, '0341')");
-  EXPECT_EQ(qvtest::Cell(conn(), "SELECT COUNT(RhsBanco.NomeBanco) FROM RhsDadosFuncionario"
-                                 " LEFT JOIN RhsBanco ON RhsBanco.NumBanco = RhsDadosFuncionario.NumBancoPagto"
-                                 " WHERE CodFuncionario IN (1, 2, 3, 7)"),
+  Exec(
+      "DELETE FROM RhsBanco; DELETE FROM RhsDadosFuncionario;"
+      "INSERT INTO RhsBanco (NumBanco, NomeBanco) VALUES (1, 'Banco do Brasil'), (341, 'Itaú');"
+      "INSERT INTO RhsDadosFuncionario (CodFuncionario, NumBancoPagto) VALUES"
+      " (1, '001'), (2, '1'), (3, '341'), (4, ''), (5, 'x'), (6, NULL), (7, '0341')");
+  EXPECT_EQ(qvtest::Cell(conn(),
+                         "SELECT COUNT(RhsBanco.NomeBanco) FROM RhsDadosFuncionario"
+                         " LEFT JOIN RhsBanco ON RhsBanco.NumBanco = RhsDadosFuncionario.NumBancoPagto"
+                         " WHERE CodFuncionario IN (1, 2, 3, 7)"),
             "4");
-  EXPECT_EQ(qvtest::Cell(conn(), "SELECT COUNT(RhsBanco.NomeBanco) FROM RhsDadosFuncionario"
-                                 " LEFT JOIN RhsBanco ON RhsBanco.NumBanco = RhsDadosFuncionario.NumBancoPagto"
-                                 " WHERE CodFuncionario IN (4, 5, 6)"),
+  EXPECT_EQ(qvtest::Cell(conn(),
+                         "SELECT COUNT(RhsBanco.NomeBanco) FROM RhsDadosFuncionario"
+                         " LEFT JOIN RhsBanco ON RhsBanco.NumBanco = RhsDadosFuncionario.NumBancoPagto"
+                         " WHERE CodFuncionario IN (4, 5, 6)"),
             "0");
 }
 
 // A backslash in a search text is an ordinary character; % and _ stay wildcards.
 TEST_P(StoredValuesTest, BackslashInALikePattern) {
-  Exec("DELETE FROM RhsConselho;"
-       "INSERT INTO RhsConselho VALUES (1, '\\', 'barra'), (2, 'A\\B', 'a barra b'), (3, 'AXB', 'axb'),"
-       " (4, 'AB', 'ab'), (5, 'A\\', 'a barra')");
+  Exec(
+      "DELETE FROM RhsConselho;"
+      "INSERT INTO RhsConselho VALUES (1, '\\', 'barra'), (2, 'A\\B', 'a barra b'), (3, 'AXB', 'axb'),"
+      " (4, 'AB', 'ab'), (5, 'A\\', 'a barra')");
   quorvel::classConselho c;
   struct Case {
     const char* pattern;
@@ -212,7 +216,8 @@ class JoinPlanTest : public ::testing::Test {
     for (ado::Connection* conn : {&qvtest::Postgres(), &qvtest::Sqlite()}) {
       const bool postgres = conn == &qvtest::Postgres();
       const std::string series = postgres ? "generate_series(1, 5000) AS s(i)" : "s";
-      const std::string with = postgres ? "" : "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < 5000) ";
+      const std::string with =
+          postgres ? "" : "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < 5000) ";
       qvtest::Exec(*conn,
                    "DELETE FROM RhsConhecimento; DELETE FROM RhsConhecCandidato; DELETE FROM RhsConhecVaga;"
                    "DELETE FROM RhsConhecPerfilCargo; DELETE FROM RhsBanco; DELETE FROM RhsDadosFuncionario;");
@@ -222,10 +227,12 @@ class JoinPlanTest : public ::testing::Test {
       qvtest::Exec(*conn, with + "INSERT INTO RhsConhecCandidato SELECT i, i, " + text + ", 1, 'd' FROM " + series);
       qvtest::Exec(*conn, with + "INSERT INTO RhsConhecVaga SELECT i, i, " + text + ", 1 FROM " + series);
       qvtest::Exec(*conn, with + "INSERT INTO RhsConhecPerfilCargo SELECT i, i, " + text + ", 1 FROM " + series);
-      qvtest::Exec(*conn, with + "INSERT INTO RhsBanco (NumBanco, NomeBanco) SELECT i, 'B' FROM " + series +
-                              " WHERE i <= 500");
-      qvtest::Exec(*conn, with + "INSERT INTO RhsDadosFuncionario (CodFuncionario, NumBancoPagto, NumBancoFGTS)"
-                                 " SELECT i, " + text + ", " + text + " FROM " + series);
+      qvtest::Exec(
+          *conn, with + "INSERT INTO RhsBanco (NumBanco, NomeBanco) SELECT i, 'B' FROM " + series + " WHERE i <= 500");
+      qvtest::Exec(*conn, with +
+                              "INSERT INTO RhsDadosFuncionario (CodFuncionario, NumBancoPagto, NumBancoFGTS)"
+                              " SELECT i, " +
+                              text + ", " + text + " FROM " + series);
       qvtest::Exec(*conn, "ANALYZE");
     }
   }
@@ -242,7 +249,8 @@ class JoinPlanTest : public ::testing::Test {
     std::string desc;
     Variant list, n1(kNull), n2(kNull), n3(kNull), n4(kNull), n5(kNull), n6(kNull), n7(kNull);
     return {
-        Statement([&] { quorvel::classConhecCandidato().CarConhecCandidato(conn, desc, list, n1, n2, n3, n4, n5, n6, n7); }),
+        Statement(
+            [&] { quorvel::classConhecCandidato().CarConhecCandidato(conn, desc, list, n1, n2, n3, n4, n5, n6, n7); }),
         Statement([&] { quorvel::classConhecVaga().CarConhecVaga(conn, desc, list, n1, n2, n3); }),
         Statement([&] { quorvel::classConhecPerfilCargo().CarConhecPerfilCargo(conn, desc, list, n1, n2, n3); }),
         "SELECT RhsDadosFuncionario.CodFuncionario, RhsBancoPagto.NomeBanco, RhsBancoFGTS.NomeBanco "

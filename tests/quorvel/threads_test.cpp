@@ -66,8 +66,8 @@ class Worker {
   }
 
   void List() {
-    std::vector<Variant> car{conn_, Variant(""), Variant(), Variant(automation::Null), Variant(Sigla(i_)),
-                             Variant(automation::Null)};
+    std::vector<Variant> car{
+        conn_, Variant(""), Variant(), Variant(automation::Null), Variant(Sigla(i_)), Variant(automation::Null)};
     const com::CallResult r = conselho_->Invoke("CarConselho", car);
     if (r.failed()) return Fail("CarConselho failed: " + r.error.description);
     if (!car[2].is_array() || car[2].as_array().ubound(2) != 1 || car[2].as_array().at(1, 1) != Variant(Sigla(i_)))

@@ -88,9 +88,9 @@ TEST_P(LostKeyTest, TakesTheNextKeyAgain) {
     EXPECT_EQ(qvtest::Count(conn(), "RhsConselho WHERE NomeConselho = 'rival'"), k.losses) << k.name;
     EXPECT_EQ(qvtest::Count(conn(), "RhsConselho WHERE NomeConselho = 'Medicina'"), written ? 1 : 0) << k.name;
     if (written) {
-      EXPECT_EQ(qvtest::Cell(conn(), "SELECT NomeConselho FROM RhsConselho WHERE CodConselho = " +
-                                         std::to_string(k.key)),
-                "Medicina")
+      EXPECT_EQ(
+          qvtest::Cell(conn(), "SELECT NomeConselho FROM RhsConselho WHERE CodConselho = " + std::to_string(k.key)),
+          "Medicina")
           << k.name;
     }
   }
@@ -99,14 +99,12 @@ TEST_P(LostKeyTest, TakesTheNextKeyAgain) {
 TEST_P(LostKeyTest, TextKeyAndItsPaths) {
   Rival rival = Nodes(1);
   std::string code = "old", parent, descr = "Inglês", code_path, descr_path;
-  quorvel::classConhecimento().IncConhecimento(conn(), desc, user, machine, code, parent, descr, code_path,
-                                               descr_path);
+  quorvel::classConhecimento().IncConhecimento(conn(), desc, user, machine, code, parent, descr, code_path, descr_path);
   EXPECT_EQ(desc, "");
   EXPECT_EQ(code, "2");
   EXPECT_EQ(code_path, ".2.");
   EXPECT_EQ(descr_path, "> Inglês >");
-  EXPECT_EQ(qvtest::Cell(conn(), "SELECT CodCompletoConhec FROM RhsConhecimento WHERE DescrConhec = 'Inglês'"),
-            ".2.");
+  EXPECT_EQ(qvtest::Cell(conn(), "SELECT CodCompletoConhec FROM RhsConhecimento WHERE DescrConhec = 'Inglês'"), ".2.");
   EXPECT_EQ(rival.Sent("INSERT INTO RhsConhecimento ("), 2);
 }
 
@@ -125,13 +123,11 @@ TEST_P(LostKeyTest, KeyLostToARowDeletedSince) {
     const char* lookup;
   };
   const Case cases[] = {
-      {"Council",
-       [&] { return Councils(1, "DELETE FROM RhsConselho WHERE NomeConselho = 'rival'"); },
+      {"Council", [&] { return Councils(1, "DELETE FROM RhsConselho WHERE NomeConselho = 'rival'"); },
        [&] { return std::to_string(IncConselho("CRM-SP", "Conselho de JOÃO e Conceição")); },
        "SELECT NomeConselho FROM RhsConselho WHERE CodConselho = 1", "RhsConselho", "INSERT INTO RhsConselho (",
        "SELECT CodConselho FROM RhsConselho WHERE"},
-      {"KnowledgeNode",
-       [&] { return Nodes(1, "DELETE FROM RhsConhecimento WHERE DescrConhec = 'rival'"); },
+      {"KnowledgeNode", [&] { return Nodes(1, "DELETE FROM RhsConhecimento WHERE DescrConhec = 'rival'"); },
        [&] {
          std::string code = "old", parent, descr = "Conselho de JOÃO e Conceição", code_path, descr_path;
          quorvel::classConhecimento().IncConhecimento(conn(), desc, user, machine, code, parent, descr, code_path,
@@ -140,8 +136,7 @@ TEST_P(LostKeyTest, KeyLostToARowDeletedSince) {
          return code;
        },
        "SELECT DescrConhec FROM RhsConhecimento WHERE CodConhec = '1'", "RhsConhecimento",
-       "INSERT INTO RhsConhecimento (",
-       "SELECT CodConhec FROM RhsConhecimento WHERE"},
+       "INSERT INTO RhsConhecimento (", "SELECT CodConhec FROM RhsConhecimento WHERE"},
   };
   for (const Case& k : cases) {
     SetUp();
@@ -160,8 +155,9 @@ TEST_P(LostKeyTest, KeyLostToARowDeletedSince) {
 // once: one insert, no look-up of the key, the generic error, the allocated
 // key handed back.
 TEST_P(LostKeyTest, OtherUniqueKeyIsNotRetried) {
-  qvtest::Exec(conn(), "CREATE UNIQUE INDEX RhsConselhoSigla ON RhsConselho (SiglaConselho);"
-                       "INSERT INTO RhsConselho VALUES (1, 'CRM', 'Medicina')");
+  qvtest::Exec(conn(),
+               "CREATE UNIQUE INDEX RhsConselhoSigla ON RhsConselho (SiglaConselho);"
+               "INSERT INTO RhsConselho VALUES (1, 'CRM', 'Medicina')");
   qvtest::Trace trace;
   const std::int32_t key = IncConselho("CRM", "Outra");
   qvtest::Exec(conn(), "DROP INDEX RhsConselhoSigla");
@@ -340,8 +336,8 @@ TEST(ConcurrentWriters, EveryKeyHandedBackIsTheRowWritten) {
     for (auto& t : threads) t.join();
 
     std::map<std::int32_t, std::string> rows;
-    auto rs = qvtest::Postgres().Execute(std::string("SELECT ") + w.key_column + ", " + w.text_column +
-                                         " FROM " + w.table, -1);
+    auto rs = qvtest::Postgres().Execute(
+        std::string("SELECT ") + w.key_column + ", " + w.text_column + " FROM " + w.table, -1);
     for (; !rs->EOF_(); rs->MoveNext())
       rows[automation::CLng(rs->Fields(std::size_t{0}).Value())] = automation::CStr(rs->Fields(std::size_t{1}).Value());
     int failed = 0, ok = 0;

@@ -43,8 +43,7 @@ struct DecodeCase {
 };
 
 // The lines of a file, read through the reader.
-std::vector<ScriptLine> FileLines(const std::filesystem::path& file,
-                                  std::size_t limit = ScriptReader::kMaxLineBytes) {
+std::vector<ScriptLine> FileLines(const std::filesystem::path& file, std::size_t limit = ScriptReader::kMaxLineBytes) {
   ScriptReader reader(file, limit);
   std::vector<ScriptLine> lines;
   for (ScriptLine line; reader.Next(line);) lines.push_back(line);
@@ -83,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"CarriageReturnAloneEndsALine", "a\rb\rc", {L("a"), L("b"), L("c")}},
         DecodeCase{"CarriageReturnsAndLineFeedsMixed", "a\r\rb\n\rc\r\n", {L("a"), L(""), L("b"), L(""), L("c")}},
         DecodeCase{"LastLineWithoutLineFeed", "a\nb", {L("a"), L("b")}},
-        DecodeCase{"EmptyLinesCount", "\n\n  \n", {L(""), L(""), L("  ")}},
-        DecodeCase{"EmptyFile", "", {}},
+        DecodeCase{"EmptyLinesCount", "\n\n  \n", {L(""), L(""), L("  ")}}, DecodeCase{"EmptyFile", "", {}},
         // A NUL byte does not end or cut a line: the line holds it.
         DecodeCase{"NulInsideALine",
                    "UPDATE t SET s = |nul| \0WHERE n = 999\nSELECT 1\n"s,

@@ -172,8 +172,8 @@ TEST_F(Run, LinesThatCannotBeSentWholeFailAsLines) {
     StatementRecorder sent;
     EXPECT_FALSE(RunText("INSERT INTO sendrik_itens VALUES (1, |a|)\n" + c.line +
                          "\nINSERT INTO sendrik_itens VALUES (2, |b|)\n"));
-    EXPECT_THAT(sent.statements, ElementsAre("INSERT INTO sendrik_itens VALUES (1, 'a')",
-                                             "INSERT INTO sendrik_itens VALUES (2, 'b')"));
+    EXPECT_THAT(sent.statements,
+                ElementsAre("INSERT INTO sendrik_itens VALUES (1, 'a')", "INSERT INTO sendrik_itens VALUES (2, 'b')"));
     EXPECT_THAT(Items(), ElementsAre("1:a", "2:b"));
     EXPECT_THAT(boxes.boxes, ElementsAre(Box{std::string(kSomeFailed), kExclamation}));
     const std::vector<std::string> log = Lines(ReadAll(updater.log_path()));
@@ -194,10 +194,12 @@ TEST_F(Run, LinesAreDecodedOneByOneAndEndAtAnyLineEnd) {
     std::string script;
   };
   for (const Case& c : {
-           Case{"Mixed", "INSERT INTO sendrik_itens VALUES (1, |Conceição|)\n"
-                         "INSERT INTO sendrik_itens VALUES (2, |A\xE7\xE3o|)\n"},
-           Case{"CarriageReturns", "INSERT INTO sendrik_itens VALUES (1, |Conceição|)\r"
-                                   "INSERT INTO sendrik_itens VALUES (2, |Ação|)\r"},
+           Case{"Mixed",
+                "INSERT INTO sendrik_itens VALUES (1, |Conceição|)\n"
+                "INSERT INTO sendrik_itens VALUES (2, |A\xE7\xE3o|)\n"},
+           Case{"CarriageReturns",
+                "INSERT INTO sendrik_itens VALUES (1, |Conceição|)\r"
+                "INSERT INTO sendrik_itens VALUES (2, |Ação|)\r"},
        }) {
     SCOPED_TRACE(c.name);
     Db().Exec("DELETE FROM sendrik_itens");
@@ -231,11 +233,10 @@ TEST_F(Run, ALogThatNothingShowsIsNamedWithItsFullPath) {
   view.opens = false;
   EXPECT_FALSE(RunText("SELEC 1\n"));
   EXPECT_THAT(view.opened, ElementsAre(updater.log_path()));
-  EXPECT_THAT(boxes.boxes,
-              ElementsAre(Box{std::string(kSomeFailed), kExclamation},
-                          Box{"Nenhum programa do sistema abriu o log das falhas. O log está em:\n" +
-                                  updater.log_path().string(),
-                              kInfo}));
+  EXPECT_THAT(boxes.boxes, ElementsAre(Box{std::string(kSomeFailed), kExclamation},
+                                       Box{"Nenhum programa do sistema abriu o log das falhas. O log está em:\n" +
+                                               updater.log_path().string(),
+                                           kInfo}));
   EXPECT_TRUE(updater.log_path().is_absolute());
 }
 
@@ -431,9 +432,7 @@ TEST_P(RunsEndCleanly, WithAMessageAndNoLog) {
     case OpenFailure::kWritten:
       view.script = folder.Write("Atualiza.spt", "INSERT INTO sendrik_itens VALUES (1, NULL)\n").string();
       break;
-    case OpenFailure::kMissing:
-      view.script = (folder.path() / "Inexistente.spt").string();
-      break;
+    case OpenFailure::kMissing: view.script = (folder.path() / "Inexistente.spt").string(); break;
     case OpenFailure::kFifo:  // nobody writes to it: the run must not wait
       view.script = (folder.path() / "Fila.spt").string();
       ASSERT_EQ(mkfifo(view.script.c_str(), 0600), 0);
@@ -455,14 +454,13 @@ TEST_P(RunsEndCleanly, WithAMessageAndNoLog) {
   EXPECT_THAT(Items(), ElementsAre("2:"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RunsEndCleanly,
-                         ::testing::Values(OpenFailure{"MissingDataSource", "DsnKelNaoExiste", OpenFailure::kWritten,
-                                                       "Não foi possível abrir a Conexão 'DsnKelNaoExiste':\n"},
-                                           OpenFailure{"MissingScript", nullptr, OpenFailure::kMissing,
-                                                       "Não foi possível ler o Script '"},
-                                           OpenFailure{"FifoAsScript", nullptr, OpenFailure::kFifo,
-                                                       "Não foi possível ler o Script '"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunsEndCleanly,
+    ::testing::Values(OpenFailure{"MissingDataSource", "DsnKelNaoExiste", OpenFailure::kWritten,
+                                  "Não foi possível abrir a Conexão 'DsnKelNaoExiste':\n"},
+                      OpenFailure{"MissingScript", nullptr, OpenFailure::kMissing, "Não foi possível ler o Script '"},
+                      OpenFailure{"FifoAsScript", nullptr, OpenFailure::kFifo, "Não foi possível ler o Script '"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Run, ButtonsAreIgnoredWhileARunIsInProgress) {
   view.script = folder.Write("Atualiza.spt", "INSERT INTO sendrik_itens VALUES (1, NULL)\n").string();

@@ -37,8 +37,8 @@
 #include "tests/sendrik/run_fixture.h"
 #include "tests/sendrik/temp_folder.h"
 #include "tests/support/accessible_check.h"
-#include "tests/support/x_screen.h"
 #include "tests/support/testdb.h"
+#include "tests/support/x_screen.h"
 #include "tests/win/idle_paints.h"
 
 namespace sendrik_test {
@@ -423,9 +423,9 @@ TEST_F(Window, RunsTheChosenScriptWithTheWaitMessage) {
 
   EXPECT_THAT(Items(), ElementsAre("1"));
   const std::string wait = "Aguarde enquanto o Sendrik executa o Script...";
-  EXPECT_THAT(BoxTexts(), ElementsAre("O último script passado não foi o anterior a este!",
-                                      "O último script passado não foi o anterior a este!",
-                                      "Atualização concluída com sucesso!"));
+  EXPECT_THAT(BoxTexts(),
+              ElementsAre("O último script passado não foi o anterior a este!",
+                          "O último script passado não foi o anterior a este!", "Atualização concluída com sucesso!"));
   EXPECT_THAT(status_during_boxes, ElementsAre(wait, wait, ""));
   for (const auto& box : user.message_boxes()) {
     EXPECT_EQ(box.caption, "Sendrik");
@@ -612,7 +612,7 @@ TEST(FileDialog, SpeaksTheProgramsLanguageAndShowsItsColumnsWhole) {
   ASSERT_NE(main, nullptr);
   user.AnswerFileDialogs([&script](const win::OpenFileName&) { return script; });
   ASSERT_TRUE(ui::Click(main, ids::kCmdScript));  // the dialog opens in the script's folder from now on
-  std::vector<std::string> texts;  // without their access-key marks
+  std::vector<std::string> texts;                 // without their access-key marks
   auto add = [&texts](const QString& text) { texts.push_back(QString(text).remove('&').toStdString()); };
   user.ShowFileDialogs([&add] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -730,8 +730,8 @@ TEST_F(OnScreen, TheBannerShowsInTheScreensPixels) {
   const win::RECT banner = ui::ControlRect(main, ids::kImage1);
   const win::RECT title{95, 8, 230, 36};  // "Sendrik", in the banner's units
   const win::Bitmap at_one = sendrik::DrawBanner();
-  const int drawn = SharpSteps([&](int x, int y) { return static_cast<int>(win::GetGValue(at_one.pixel(x, y))); },
-                               title);
+  const int drawn =
+      SharpSteps([&](int x, int y) { return static_cast<int>(win::GetGValue(at_one.pixel(x, y))); }, title);
   ASSERT_GT(drawn, 50) << "no title on the banner";
   const int shown = SharpSteps([&](int x, int y) { return static_cast<int>(screen.at(x, y) >> 8 & 0xFF); },
                                {pixels(banner.left + title.left), pixels(banner.top + title.top),

@@ -14,10 +14,10 @@
 namespace qvtest {
 
 struct AccessibleSweep {
-  int interactive = 0;             // shown controls a user works
+  int interactive = 0;              // shown controls a user works
   std::vector<std::string> faults;  // each unusable name, radio or state
-  int radios = 0;                  // shown radio buttons (by their class)
-  int radios_announced = 0;        // of those, announced as radio buttons with their state
+  int radios = 0;                   // shown radio buttons (by their class)
+  int radios_announced = 0;         // of those, announced as radio buttons with their state
 };
 
 inline bool IsInteractive(QAccessible::Role role) {
@@ -44,16 +44,15 @@ inline std::string Describe(QAccessibleInterface* i) {
 inline void Sweep(QAccessibleInterface* node, AccessibleSweep& out) {
   if (!node || !node->isValid() || node->state().invisible) return;
   const QAccessible::Role role = node->role();
-  if (auto* radio = qobject_cast<QAbstractButton*>(node->object());
-      radio && radio->inherits("QRadioButton")) {
+  if (auto* radio = qobject_cast<QAbstractButton*>(node->object()); radio && radio->inherits("QRadioButton")) {
     ++out.radios;
     if (role == QAccessible::RadioButton && node->state().checkable && node->state().checked == radio->isChecked())
       ++out.radios_announced;
-    else
-      out.faults.push_back("not announced as a radio: " + Describe(node));
+    else out.faults.push_back("not announced as a radio: " + Describe(node));
   }
   // A control a user works is announced as one (a button never as a label).
-  if (QObject* o = node->object(); o && !IsInteractive(role) &&
+  if (QObject* o = node->object();
+      o && !IsInteractive(role) &&
       (o->inherits("QAbstractButton") || o->inherits("QComboBox") || o->inherits("QListWidget")))
     out.faults.push_back("a " + std::string(o->metaObject()->className()) + " announced as " + Describe(node));
   if (IsInteractive(role)) {

@@ -148,8 +148,8 @@ class PsqlSession {
     posix_spawn_file_actions_adddup2(&actions, in[1], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    std::vector<std::string> args = {"psql", "-X", "-q", "-v", "ON_ERROR_STOP=1", "-o", "/dev/null",
-                                     "-h", socket_dir_, "-U", "postgres", "-d", database_};
+    std::vector<std::string> args = {"psql",      "-X", "-q",       "-v", "ON_ERROR_STOP=1", "-o", "/dev/null", "-h",
+                                     socket_dir_, "-U", "postgres", "-d", database_};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -223,11 +223,18 @@ class PsqlSession {
 
 std::string PostgresSection(const std::string& name, const std::string& socket_dir, const std::string& database,
                             bool ansi = false) {
-  return "[" + name + "]\n"
-         "Driver=" + (ansi ? "postgres_ansi" : "postgres") + "\n"
-         "Servername=" + socket_dir + "\n"
+  return "[" + name +
+         "]\n"
+         "Driver=" +
+         (ansi ? "postgres_ansi" : "postgres") +
+         "\n"
+         "Servername=" +
+         socket_dir +
+         "\n"
          "Port=5432\n"
-         "Database=" + database + "\n"
+         "Database=" +
+         database +
+         "\n"
          "Username=postgres\n"
          "Password=\n"
          "CommLog=0\n"
@@ -237,10 +244,14 @@ std::string PostgresSection(const std::string& name, const std::string& socket_d
 }
 
 std::string SqliteSection(const std::string& name, const std::string& path) {
-  return "[" + name + "]\n"
+  return "[" + name +
+         "]\n"
          "Driver=sqlite\n"
-         "Database=" + path + "\n"
-         "LoadExt=" QV_SQLITE_EXT "\n"
+         "Database=" +
+         path +
+         "\n"
+         "LoadExt=" QV_SQLITE_EXT
+         "\n"
          "Timeout=10000\n"
          "SyncPragma=OFF\n\n";
 }
@@ -258,19 +269,22 @@ class Session {
     WriteFile(sys / "odbcinst.ini",
               "[postgres]\n"
               "Description=PostgreSQL Unicode (psqlODBC)\n"
-              "Driver=" QV_PSQLODBC_DRIVER "\n"
+              "Driver=" QV_PSQLODBC_DRIVER
+              "\n"
               "Debug=0\n"
               "CommLog=0\n"
               "DontDLClose=1\n\n"
               "[postgres_ansi]\n"
               "Description=PostgreSQL ANSI (psqlODBC)\n"
-              "Driver=" QV_PSQLODBCA_DRIVER "\n"
+              "Driver=" QV_PSQLODBCA_DRIVER
+              "\n"
               "Debug=0\n"
               "CommLog=0\n"
               "DontDLClose=1\n\n"
               "[sqlite]\n"
               "Description=SQLite 3 (sqliteodbc)\n"
-              "Driver=" QV_SQLITEODBC_DRIVER "\n"
+              "Driver=" QV_SQLITEODBC_DRIVER
+              "\n"
               "DontDLClose=1\n\n");
     WriteFile(sys / "odbc.ini", "");
     odbcini_ = folder_ / "odbc.ini";
@@ -288,8 +302,9 @@ class Session {
     AddSection(SqliteSection(db_.sqlite_dsn, db_.sqlite_path));
     db_.postgres = "DSN=" + db_.postgres_dsn;
     db_.sqlite = "DSN=" + db_.sqlite_dsn;
-    db_.postgres_dsnless = "Driver=postgres;Servername=" + db_.socket_dir + ";Port=5432;Database=" +
-                           db_.postgres_database + ";Username=postgres;CommLog=0;Debug=0;BoolsAsChar=0";
+    db_.postgres_dsnless = "Driver=postgres;Servername=" + db_.socket_dir +
+                           ";Port=5432;Database=" + db_.postgres_database +
+                           ";Username=postgres;CommLog=0;Debug=0;BoolsAsChar=0";
     db_.sqlite_dsnless = "Driver=sqlite;Database=" + db_.sqlite_path + ";LoadExt=" QV_SQLITE_EXT;
   }
 
@@ -348,7 +363,8 @@ class Session {
         if (entry.path().extension() == ".sql") files.push_back(entry.path());
       }
     }
-    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+    std::sort(files.begin(), files.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
     std::string command = PsqlCommand(cluster_.socket_dir(), database);
     for (const fs::path& f : files) command += " -f '" + f.string() + "'";
     Run(command, folder_ / ("schema-" + database + ".err"));
@@ -415,8 +431,8 @@ void AddDataSource(const std::string& name, bool postgres, const std::string& da
                    const std::vector<std::string>& options) {
   Session& s = TheSession();
   const Databases& db = s.databases();
-  std::string section = postgres ? PostgresSection(name, db.socket_dir, database_or_path, ansi)
-                                 : SqliteSection(name, database_or_path);
+  std::string section =
+      postgres ? PostgresSection(name, db.socket_dir, database_or_path, ansi) : SqliteSection(name, database_or_path);
   section.pop_back();  // the blank line that ends it
   for (const std::string& option : options) section += option + "\n";
   s.AddSection(section + "\n");

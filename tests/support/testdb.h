@@ -20,8 +20,8 @@
 namespace testdb {
 
 struct Databases {
-  std::string postgres;        // connection string of DSN quorvel_postgres (contains "postgres")
-  std::string sqlite;          // connection string of DSN quorvel_sqlite (no "postgres" anywhere)
+  std::string postgres;  // connection string of DSN quorvel_postgres (contains "postgres")
+  std::string sqlite;    // connection string of DSN quorvel_sqlite (no "postgres" anywhere)
   std::string postgres_dsn = "quorvel_postgres";
   std::string sqlite_dsn = "quorvel_sqlite";
   std::string postgres_database;  // the fresh database's name on the cluster

@@ -223,8 +223,8 @@ std::string FocusMarkFault(const win::testing::Image& focused, const win::testin
   int needed = (item.width() + item.height()) / 2;
   if (changed == 0) return "looks the same with the focus and without";
   if (standing_out < needed)
-    return std::to_string(changed) + " pixels change with the focus, " + std::to_string(standing_out) +
-           " stand out (" + std::to_string(needed) + " needed)";
+    return std::to_string(changed) + " pixels change with the focus, " + std::to_string(standing_out) + " stand out (" +
+           std::to_string(needed) + " needed)";
   return {};
 }
 

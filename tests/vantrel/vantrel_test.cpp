@@ -61,10 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{23432.789, 5, "23,433"}, FormatCase{1234567.891, 6, "1,234,567.89"},
                       FormatCase{-1234.5, 6, "-1,234.50"}, FormatCase{23432.789, 7, "$23,432.79"},
                       FormatCase{-5, 7, "($5.00)"}, FormatCase{0.256, 8, "26%"}, FormatCase{0.25678, 9, "25.68%"},
-                      FormatCase{23432.789, 10, "2.34E+04"}, FormatCase{999, 5, "999"},
-                      FormatCase{100, 5, "100"}, FormatCase{-100000, 5, "-100,000"},
-                      FormatCase{45, 0, "45"}, FormatCase{12.5, 0, "12.5"}, FormatCase{45, 99, "45"},
-                      FormatCase{45, -1, "45"}, FormatCase{std::nan(""), 2, "NaN"},
+                      FormatCase{23432.789, 10, "2.34E+04"}, FormatCase{999, 5, "999"}, FormatCase{100, 5, "100"},
+                      FormatCase{-100000, 5, "-100,000"}, FormatCase{45, 0, "45"}, FormatCase{12.5, 0, "12.5"},
+                      FormatCase{45, 99, "45"}, FormatCase{45, -1, "45"}, FormatCase{std::nan(""), 2, "NaN"},
                       // the general form reads back as the same number
                       FormatCase{1.05, 1, "1.05"}, FormatCase{8.8, 1, "8.8"}, FormatCase{18.5, 0, "18.5"},
                       FormatCase{0.1 + 0.2, 1, "0.30000000000000004"}, FormatCase{1.0 / 3, 1, "0.3333333333333333"},

@@ -71,7 +71,7 @@ Outcome Call(std::string_view input, std::size_t room = 511) {
 
 struct Case {
   const char* input;
-  const char* words;    // or the message, when length is 0
+  const char* words;  // or the message, when length is 0
   std::int32_t length;
 };
 
@@ -197,9 +197,13 @@ TEST(Extenso, WordsAreWindows1252Bytes) {
     std::string_view bytes;
   } const cases[] = {
       {"3", " tr\xEAs reais"},
-      {"50", " cinq\xFC" "enta reais"},
+      {"50",
+       " cinq\xFC"
+       "enta reais"},
       {"1.000.000", " um milh\xE3o de reais"},
-      {"2.000.000", " dois milh\xF5" "es de reais"},
+      {"2.000.000",
+       " dois milh\xF5"
+       "es de reais"},
   };
   for (const auto& c : cases) {
     auto valor = Text(c.input);
@@ -212,7 +216,10 @@ TEST(Extenso, WordsAreWindows1252Bytes) {
 TEST(Extenso, InputIsReadAsBytes) {
   // Bytes above 0x7F are characters like any other: dropped at the ends, refused inside.
   EXPECT_EQ(Call("\xA4 12\xE9").words, " doze reais");
-  EXPECT_EQ(Call("1\xFF" "2").message, kNaoNumericos);
+  EXPECT_EQ(Call("1\xFF"
+                 "2")
+                .message,
+            kNaoNumericos);
 }
 
 // The caller's text must be at least as long as the words.

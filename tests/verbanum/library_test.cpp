@@ -71,7 +71,9 @@ class Loaded : public testing::Test {
 TEST_F(Loaded, ExportsExtensoByName) {
   std::string buffer = std::string(69, ' ') + ".";
   ASSERT_EQ(extenso_("R$ 1.234,56", buffer.data()), 69);
-  EXPECT_EQ(buffer, " um mil, duzentos e trinta e quatro reais e cinq\xFC" "enta e seis centavos.");
+  EXPECT_EQ(buffer,
+            " um mil, duzentos e trinta e quatro reais e cinq\xFC"
+            "enta e seis centavos.");
   // Only extenso: the word tables and the conversion stay inside.
   EXPECT_EQ(dlsym(library_.get(), "_ZN8verbanum7tabelasE"), nullptr);
   EXPECT_EQ(dlsym(library_.get(), "_ZN8verbanum18inicializa_tabelasEv"), nullptr);

@@ -76,27 +76,27 @@ class Dialogs : public ::testing::Test {
 
   // Opens a template; the procedure records what it gets and ends on IDOK/IDCANCEL.
   INT_PTR Open(const char* name, std::function<void(HWND)> on_init = {}) {
-    return DialogBoxParam(module_->handle(), name, nullptr,
-                          [this, on_init](HWND dlg, UINT msg, WPARAM wp, LPARAM lp) -> INT_PTR {
-                            if (msg == WM_INITDIALOG) {
-                              init_param_ = lp;
-                              if (on_init) on_init(dlg);
-                              return 1;
-                            }
-                            if (msg == WM_COMMAND || msg == WM_HELP || msg == WM_CLOSE || msg >= WM_USER)
-                              seen_.push_back({msg, LOWORD(wp), HIWORD(wp)});
-                            if (msg == WM_USER + 5) {
-                              PostMessage(dlg, WM_USER + 6, 0, 0);
-                              return 1;
-                            }
-                            if (msg == WM_COMMAND && (LOWORD(wp) == IDOK || LOWORD(wp) == IDCANCEL ||
-                                                      LOWORD(wp) == 113)) {
-                              EndDialog(dlg, LOWORD(wp));
-                              return 1;
-                            }
-                            return 0;
-                          },
-                          1234);
+    return DialogBoxParam(
+        module_->handle(), name, nullptr,
+        [this, on_init](HWND dlg, UINT msg, WPARAM wp, LPARAM lp) -> INT_PTR {
+          if (msg == WM_INITDIALOG) {
+            init_param_ = lp;
+            if (on_init) on_init(dlg);
+            return 1;
+          }
+          if (msg == WM_COMMAND || msg == WM_HELP || msg == WM_CLOSE || msg >= WM_USER)
+            seen_.push_back({msg, LOWORD(wp), HIWORD(wp)});
+          if (msg == WM_USER + 5) {
+            PostMessage(dlg, WM_USER + 6, 0, 0);
+            return 1;
+          }
+          if (msg == WM_COMMAND && (LOWORD(wp) == IDOK || LOWORD(wp) == IDCANCEL || LOWORD(wp) == 113)) {
+            EndDialog(dlg, LOWORD(wp));
+            return 1;
+          }
+          return 0;
+        },
+        1234);
   }
 
   bool Saw(UINT msg, unsigned id, unsigned code) const {
@@ -172,7 +172,7 @@ TEST_F(Dialogs, OnlyTheControlsGiveAPaintingContext) {
 struct KeyCase {
   const char* dialog;
   t::Key key;
-  UINT msg;       // what the procedure gets
+  UINT msg;  // what the procedure gets
   unsigned id;
   INT_PTR result;
 };
@@ -189,11 +189,11 @@ TEST_P(Keys, DialogManagerKeys) {
 
 INSTANTIATE_TEST_SUITE_P(
     Manager, Keys,
-    ::testing::Values(KeyCase{"Plain", t::Key::Enter, WM_COMMAND, IDOK, IDOK},           // no default: IDOK
-                      KeyCase{"WithDefault", t::Key::Enter, WM_COMMAND, 113, 113},       // the default button
+    ::testing::Values(KeyCase{"Plain", t::Key::Enter, WM_COMMAND, IDOK, IDOK},      // no default: IDOK
+                      KeyCase{"WithDefault", t::Key::Enter, WM_COMMAND, 113, 113},  // the default button
                       KeyCase{"Plain", t::Key::Escape, WM_COMMAND, IDCANCEL, IDCANCEL},
                       KeyCase{"WithDefault", t::Key::Escape, WM_COMMAND, IDCANCEL, IDCANCEL},  // no Cancel button
-                      KeyCase{"Plain", t::Key::F1, WM_HELP, 0, IDCANCEL}));             // then left open
+                      KeyCase{"Plain", t::Key::F1, WM_HELP, 0, IDCANCEL}));                    // then left open
 
 TEST_F(Dialogs, CloseBoxSendsCloseThenCancel) {
   t::User user;

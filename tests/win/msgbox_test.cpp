@@ -37,9 +37,15 @@ TEST(MessageBox, NoCaptionGivesProgramTitle) {
 
 TEST(MessageBox, HooksNestAndRestore) {
   int outer = 0, inner = 0;
-  ScopedMessageBoxHook a([&](const MessageBoxRequest&) { ++outer; return IDOK; });
+  ScopedMessageBoxHook a([&](const MessageBoxRequest&) {
+    ++outer;
+    return IDOK;
+  });
   {
-    ScopedMessageBoxHook b([&](const MessageBoxRequest&) { ++inner; return IDOK; });
+    ScopedMessageBoxHook b([&](const MessageBoxRequest&) {
+      ++inner;
+      return IDOK;
+    });
     MessageBox(nullptr, "1", "c", MB_OK);
   }
   MessageBox(nullptr, "2", "c", MB_OK);

@@ -141,7 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                       UnitCase{"Arial", 8, 0, 0, 4, 8, {0, 0, 6, 13}},
                       // Nine-digit units, as a script may give them: clamped to the int range.
                       UnitCase{"MS Sans Serif", 8, 999999999, 0, 999999999, 8, {1499999999, 0, 2147483647, 13}},
-                      UnitCase{"Courier New", 72, -999999999, -999999999, 0, 999999999,
+                      UnitCase{"Courier New",
+                               72,
+                               -999999999,
+                               -999999999,
+                               0,
+                               999999999,
                                {-2147483647 - 1, -2147483647 - 1, -2147483647 - 1, 0}}));
 
 struct IntCase {
@@ -159,15 +164,13 @@ TEST_P(DialogInts, ReadLikeTheDialogManager) {
   EXPECT_EQ(translated, GetParam().translated);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, DialogInts,
-                         ::testing::Values(IntCase{"42", true, 42, true}, IntCase{"  -17", true, -17, true},
-                                           IntCase{"12abc", true, 12, true}, IntCase{"abc", true, 0, false},
-                                           IntCase{"", false, 0, false}, IntCase{"-5", false, 0, false},
-                                           IntCase{"  7 8", false, 7, true},
-                                           IntCase{"2147483647", true, 2147483647, true},
-                                           IntCase{"2147483648", true, 0, false},
-                                           IntCase{"-2147483648", true, -2147483648L, true},
-                                           IntCase{"4294967295", false, 4294967295L, true},
-                                           IntCase{"99999999999999999999", false, 0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DialogInts,
+    ::testing::Values(IntCase{"42", true, 42, true}, IntCase{"  -17", true, -17, true},
+                      IntCase{"12abc", true, 12, true}, IntCase{"abc", true, 0, false}, IntCase{"", false, 0, false},
+                      IntCase{"-5", false, 0, false}, IntCase{"  7 8", false, 7, true},
+                      IntCase{"2147483647", true, 2147483647, true}, IntCase{"2147483648", true, 0, false},
+                      IntCase{"-2147483648", true, -2147483648L, true}, IntCase{"4294967295", false, 4294967295L, true},
+                      IntCase{"99999999999999999999", false, 0, false}));
 
 }  // namespace

@@ -211,8 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DefaultCase{"OnAnotherButton", {"Tab", "Tab"}, kApply, kApply},
                       DefaultCase{"OnTheDefaultButton", {"Tab", "Tab", "Tab"}, win::IDOK, win::IDOK},
                       DefaultCase{"OnCancel", {"Tab", "Tab", "Tab", "Tab"}, win::IDCANCEL, win::IDCANCEL},
-                      DefaultCase{"BackToAField", {"Tab", "Tab", "Tab", "Tab", "Shift_L+Tab", "Shift_L+Tab",
-                                                   "Shift_L+Tab"}, win::IDOK, win::IDOK},
+                      DefaultCase{"BackToAField",
+                                  {"Tab", "Tab", "Tab", "Tab", "Shift_L+Tab", "Shift_L+Tab", "Shift_L+Tab"},
+                                  win::IDOK,
+                                  win::IDOK},
                       DefaultCase{"WrappedToTheCheckBox", {"Tab", "Tab", "Tab", "Tab", "Tab"}, win::IDOK, win::IDOK},
                       DefaultCase{"AccessKeyOfAButton", {"Alt_L+a"}, kApply, kApply}),
     [](const auto& info) { return std::string(info.param.what); });
@@ -363,8 +365,8 @@ TEST_F(OnScreen, AccentsOfCapitalsShowWholeInStaticsAndLists) {
 struct DrawnAccentCase {
   const char* what;
   int accented;
-  int plain;     // the same letters without accents
-  bool focused;  // the focus on each in turn (with Tab: an edit's text selected)
+  int plain;                             // the same letters without accents
+  bool focused;                          // the focus on each in turn (with Tab: an edit's text selected)
   win::RECT (*area)(win::RECT control);  // where the text is, in the control
   Ink ink;
 };
@@ -571,9 +573,9 @@ PictureCase Circle(int left, int top, int size) {
 }
 
 const std::vector<PictureCase>& PictureCases() {
-  static const std::vector<PictureCase> cases{
-      ParallelLines("LinesAcross", true, 6, 7, 6, 62), ParallelLines("LinesDown", false, 72, 9, 6, 62),
-      Slanted(106, 62, 56), Rectangles(4, 70), Circle(126, 70, 46)};
+  static const std::vector<PictureCase> cases{ParallelLines("LinesAcross", true, 6, 7, 6, 62),
+                                              ParallelLines("LinesDown", false, 72, 9, 6, 62), Slanted(106, 62, 56),
+                                              Rectangles(4, 70), Circle(126, 70, 46)};
   return cases;
 }
 

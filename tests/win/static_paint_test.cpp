@@ -49,10 +49,11 @@ void WithStatics(DLGPROC proc, const std::function<void(HWND)>& steps) {
     steps(dlg);
     t::PressKey(dlg, t::Key::Escape);
   });
-  EXPECT_EQ(DialogBoxParam(module->handle(), "Statics", nullptr, [&](HWND d, UINT m, WPARAM w, LPARAM l) -> INT_PTR {
-              if (m == WM_COMMAND && LOWORD(w) == IDCANCEL) return EndDialog(d, IDCANCEL);
-              return proc(d, m, w, l);
-            }),
+  EXPECT_EQ(DialogBoxParam(module->handle(), "Statics", nullptr,
+                           [&](HWND d, UINT m, WPARAM w, LPARAM l) -> INT_PTR {
+                             if (m == WM_COMMAND && LOWORD(w) == IDCANCEL) return EndDialog(d, IDCANCEL);
+                             return proc(d, m, w, l);
+                           }),
             IDCANCEL);
 }
 
@@ -70,8 +71,8 @@ std::set<std::uint32_t> ColoursIn(const t::Image& image, const RECT& r) {
 
 TEST(StaticColours, TheDialogsBrushAndTextColourPaintTheStatic) {
   struct Case {
-    int mode;           // TRANSPARENT or OPAQUE
-    bool brush;         // false: the procedure answers 0
+    int mode;            // TRANSPARENT or OPAQUE
+    bool brush;          // false: the procedure answers 0
     std::uint32_t fill;  // the colour at the static's corner
   };
   const COLORREF brush_colour = RGB(192, 192, 192), background = RGB(0, 0, 255), text = RGB(255, 0, 0);
@@ -124,40 +125,41 @@ TEST(SubclassedStatic, PaintsOnWmPaintAndPassesItOn) {
   };
   for (Case c : {Case{true}, Case{false}}) {
     int paints = 0, passed_on = 0;
-    WithStatics([](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return 0; }, [&](HWND dlg) {
-      HWND s = GetDlgItem(dlg, 302);
-      WNDPROC previous;
-      previous = SetWindowProc(s, [&](HWND w, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
-        if (msg == WM_PAINT) {
-          ++paints;
-          if (c.paints) {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(w, &ps);
-            Brush green(RGB(0, 200, 0));
-            RECT r;
-            GetClientRect(w, &r);
-            FillRect(dc, r, green.get());
-            EndPaint(w, &ps);
-          }
-        }
-        if (msg == WM_PAINT) ++passed_on;
-        return CallWindowProc(previous, w, msg, wp, lp);
-      });
-      ASSERT_TRUE(InvalidateRect(s, nullptr, true));
-      t::Image first = t::Grab(dlg);
-      RECT r = t::ControlRect(dlg, 302);
-      EXPECT_EQ(first.at(r.left + 2, r.top + 2) == Argb(RGB(0, 200, 0)), c.paints);
-      int after_first = paints;
-      EXPECT_GE(after_first, 1);
-      t::Grab(dlg);  // nothing invalid: no new WM_PAINT, the same picture
-      EXPECT_EQ(paints, after_first);
-      InvalidateRect(s, nullptr, true);
-      t::Grab(dlg);
-      EXPECT_EQ(paints, after_first + 1);
-      HDC dc = GetDC(s);
-      EXPECT_NE(dc, nullptr);
-      ReleaseDC(s, dc);
-    });
+    WithStatics([](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return 0; },
+                [&](HWND dlg) {
+                  HWND s = GetDlgItem(dlg, 302);
+                  WNDPROC previous;
+                  previous = SetWindowProc(s, [&](HWND w, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
+                    if (msg == WM_PAINT) {
+                      ++paints;
+                      if (c.paints) {
+                        PAINTSTRUCT ps;
+                        HDC dc = BeginPaint(w, &ps);
+                        Brush green(RGB(0, 200, 0));
+                        RECT r;
+                        GetClientRect(w, &r);
+                        FillRect(dc, r, green.get());
+                        EndPaint(w, &ps);
+                      }
+                    }
+                    if (msg == WM_PAINT) ++passed_on;
+                    return CallWindowProc(previous, w, msg, wp, lp);
+                  });
+                  ASSERT_TRUE(InvalidateRect(s, nullptr, true));
+                  t::Image first = t::Grab(dlg);
+                  RECT r = t::ControlRect(dlg, 302);
+                  EXPECT_EQ(first.at(r.left + 2, r.top + 2) == Argb(RGB(0, 200, 0)), c.paints);
+                  int after_first = paints;
+                  EXPECT_GE(after_first, 1);
+                  t::Grab(dlg);  // nothing invalid: no new WM_PAINT, the same picture
+                  EXPECT_EQ(paints, after_first);
+                  InvalidateRect(s, nullptr, true);
+                  t::Grab(dlg);
+                  EXPECT_EQ(paints, after_first + 1);
+                  HDC dc = GetDC(s);
+                  EXPECT_NE(dc, nullptr);
+                  ReleaseDC(s, dc);
+                });
     EXPECT_EQ(passed_on, paints);
   }
 }

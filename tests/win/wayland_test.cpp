@@ -104,23 +104,23 @@ class WaylandDialog : public ::testing::Test {
       })) << "the dialog never had the keyboard";
       act(dlg, out);
     });
-    out.result = win::DialogBoxParam(
-        module_->handle(), "POSITION", nullptr,
-        [&](HWND dlg, win::UINT msg, win::WPARAM wp, win::LPARAM) -> win::INT_PTR {
-          if (msg == win::WM_INITDIALOG) {
-            for (const char* entry : {"Inside End", "Inside Base", "Outside End", "Centre"})
-              win::ComboBox_AddString(win::GetDlgItem(dlg, kPosition), entry);
-            win::ComboBox_SetCurSel(win::GetDlgItem(dlg, kPosition), 1);
-            return 1;
-          }
-          if (msg != win::WM_COMMAND || win::HIWORD(wp) != win::BN_CLICKED) return 0;
-          const int id = win::LOWORD(wp);
-          if (id != win::IDOK && id != win::IDCANCEL) return 0;
-          out.ended.push_back(id);
-          out.chosen = win::ComboBox_GetCurSel(win::GetDlgItem(dlg, kPosition));
-          win::EndDialog(dlg, id);
-          return 1;
-        });
+    out.result =
+        win::DialogBoxParam(module_->handle(), "POSITION", nullptr,
+                            [&](HWND dlg, win::UINT msg, win::WPARAM wp, win::LPARAM) -> win::INT_PTR {
+                              if (msg == win::WM_INITDIALOG) {
+                                for (const char* entry : {"Inside End", "Inside Base", "Outside End", "Centre"})
+                                  win::ComboBox_AddString(win::GetDlgItem(dlg, kPosition), entry);
+                                win::ComboBox_SetCurSel(win::GetDlgItem(dlg, kPosition), 1);
+                                return 1;
+                              }
+                              if (msg != win::WM_COMMAND || win::HIWORD(wp) != win::BN_CLICKED) return 0;
+                              const int id = win::LOWORD(wp);
+                              if (id != win::IDOK && id != win::IDCANCEL) return 0;
+                              out.ended.push_back(id);
+                              out.chosen = win::ComboBox_GetCurSel(win::GetDlgItem(dlg, kPosition));
+                              win::EndDialog(dlg, id);
+                              return 1;
+                            });
     EXPECT_EQ(user.left_open(), 0);
     return out;
   }
@@ -151,10 +151,10 @@ TEST_P(OnWayland, EnterAndEscapeEndTheDialog) {
   EXPECT_EQ(out.ended.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, OnWayland,
-    ::testing::Values(KeyCase{"Ok", "Return", win::IDOK, 2}, KeyCase{"Cancel", "Escape", win::IDCANCEL, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, OnWayland,
+                         ::testing::Values(KeyCase{"Ok", "Return", win::IDOK, 2},
+                                           KeyCase{"Cancel", "Escape", win::IDCANCEL, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ListCase {
   const char* name;
@@ -275,7 +275,8 @@ TEST_F(WaylandDialog, MaximisingLeavesTheMessageBoxAsItWas) {
     if (restored || clock.elapsed() > 5000) box->button(restored ? QMessageBox::Yes : QMessageBox::No)->click();
   });
   poll.start();
-  const int answer = win::MessageBox(nullptr, "Gravar as alterações em CONCEIÇÃO?", "Quorvel", win::MB_YESNO | win::MB_ICONQUESTION);
+  const int answer =
+      win::MessageBox(nullptr, "Gravar as alterações em CONCEIÇÃO?", "Quorvel", win::MB_YESNO | win::MB_ICONQUESTION);
   ASSERT_NE(watch, nullptr) << "the box never showed";
   EXPECT_TRUE(watch->maximised) << "the compositor never maximised the box";
   EXPECT_TRUE(restored) << "the box stayed maximised";

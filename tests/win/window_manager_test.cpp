@@ -70,7 +70,8 @@ class CloseBoxUser {
     EXPECT_TRUE(xtest::RequestClose(window));
     QElapsedTimer clock;
     clock.start();
-    while (box && box->isVisible() && clock.elapsed() < patience_ms_) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (box && box->isVisible() && clock.elapsed() < patience_ms_)
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
     seen_.open_after_close = box && box->isVisible();
     if (box && box->isVisible()) {
       QAbstractButton* yes = box->button(QMessageBox::Yes);
@@ -137,8 +138,9 @@ class TopLevelUnderWindowManager : public ::testing::TestWithParam<TopLevelCase>
 
 TEST_P(TopLevelUnderWindowManager, KeepsItsSizeAndPlace) {
   constexpr int kWidth = 480, kHeight = 302, kLeft = 211, kTop = 157;
-  win::HWND window = win::CreateMainWindow("Sendrik 1.0.0", kWidth, kHeight,
-                                           [](win::HWND, win::UINT, win::WPARAM, win::LPARAM) -> win::LRESULT { return 0; });
+  win::HWND window =
+      win::CreateMainWindow("Sendrik 1.0.0", kWidth, kHeight,
+                            [](win::HWND, win::UINT, win::WPARAM, win::LPARAM) -> win::LRESULT { return 0; });
   ASSERT_NE(window, nullptr);
   if (GetParam().moved_before_shown) win::SetWindowPos(window, nullptr, kLeft, kTop, 0, 0, win::SWP_NOSIZE);
   win::ShowWindow(window, win::SW_SHOW);
@@ -161,7 +163,8 @@ TEST_P(TopLevelUnderWindowManager, KeepsItsSizeAndPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TopLevelUnderWindowManager,
-                         ::testing::Values(TopLevelCase{"MovedBeforeShown", true}, TopLevelCase{"PlacedByTheManager", false}),
+                         ::testing::Values(TopLevelCase{"MovedBeforeShown", true},
+                                           TopLevelCase{"PlacedByTheManager", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

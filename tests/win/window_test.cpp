@@ -326,75 +326,81 @@ TEST_P(Drawing, PutsTheRightPixels) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Drawing,
-    ::testing::Values(
-        PixelCase{"inside-frame rectangle",
-                  [](HDC dc) {
-                    Pen pen(PS_INSIDEFRAME, 3, kRed);
-                    Brush fill(kBlue);
-                    SelectObject(dc, pen.get());
-                    SelectObject(dc, fill.get());
-                    Rectangle(dc, 10, 10, 30, 30);
-                  },
-                  {{{10, 10}, kRed}, {{12, 20}, kRed}, {{13, 20}, kBlue}, {{29, 29}, kRed}, {{30, 30}, kWhite},
-                   {{27, 20}, kRed}, {{26, 20}, kBlue}}},
-        PixelCase{"null pen, hollow brush",
-                  [](HDC dc) {
-                    SelectObject(dc, GetStockObject(NULL_PEN));
-                    SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
-                    Rectangle(dc, 10, 10, 30, 30);
-                  },
-                  {{{10, 10}, kWhite}, {{20, 20}, kWhite}}},
-        PixelCase{"fill with stock grey",
-                  [](HDC dc) { FillRect(dc, RECT{5, 5, 15, 15}, GetStockObject(LTGRAY_BRUSH)); },
-                  {{{5, 5}, kGrey}, {{14, 14}, kGrey}, {{15, 15}, kWhite}}},
-        PixelCase{"line leaves its last point",
-                  [](HDC dc) {
-                    MoveToEx(dc, 5, 40, nullptr);
-                    LineTo(dc, 25, 40);
-                  },
-                  {{{5, 40}, kBlack}, {{24, 40}, kBlack}, {{25, 40}, kWhite}}},
-        PixelCase{"dotted line",
-                  [](HDC dc) {
-                    Pen dots(PS_DOT, 1, kBlack);
-                    SelectObject(dc, dots.get());
-                    MoveToEx(dc, 0, 50, nullptr);
-                    LineTo(dc, 10, 50);
-                  },
-                  {{{0, 50}, kBlack}, {{1, 50}, kWhite}, {{2, 50}, kBlack}}},
-        PixelCase{"ellipse",
-                  [](HDC dc) {
-                    SelectObject(dc, GetStockObject(BLACK_BRUSH));
-                    Ellipse(dc, 10, 10, 50, 50);
-                  },
-                  {{{30, 30}, kBlack}, {{11, 11}, kWhite}, {{30, 10}, kBlack}}},
-        PixelCase{"pie, upper-right quarter",
-                  [](HDC dc) {
-                    SelectObject(dc, GetStockObject(BLACK_BRUSH));
-                    Pie(dc, 10, 10, 50, 50, 50, 30, 30, 10);  // from straight right to straight up
-                  },
-                  {{{40, 20}, kBlack}, {{20, 40}, kWhite}, {{20, 20}, kWhite}, {{40, 40}, kWhite}}},
-        PixelCase{"opaque text background",
-                  [](HDC dc) {
-                    SetBkMode(dc, OPAQUE);
-                    SetBkColor(dc, kBlue);
-                    SetTextColor(dc, kWhite);
-                    TextOut(dc, 2, 2, "WWW");
-                  },
-                  {{{2, 2}, kBlue}}},
-        PixelCase{"transparent text keeps the background",
-                  [](HDC dc) {
-                    SetBkMode(dc, TRANSPARENT);
-                    SetBkColor(dc, kBlue);
-                    TextOut(dc, 2, 2, "WWW");
-                  },
-                  {{{2, 2}, kWhite}}},
-        PixelCase{"stretched bitmap",
-                  [](HDC dc) {
-                    Bitmap b(2, 2, kRed);
-                    b.set_pixel(1, 1, kBlue);
-                    StretchBitmap(dc, 0, 0, 20, 20, b);
-                  },
-                  {{{5, 5}, kRed}, {{15, 15}, kBlue}, {{25, 25}, kWhite}}}),
+    ::testing::Values(PixelCase{"inside-frame rectangle",
+                                [](HDC dc) {
+                                  Pen pen(PS_INSIDEFRAME, 3, kRed);
+                                  Brush fill(kBlue);
+                                  SelectObject(dc, pen.get());
+                                  SelectObject(dc, fill.get());
+                                  Rectangle(dc, 10, 10, 30, 30);
+                                },
+                                {{{10, 10}, kRed},
+                                 {{12, 20}, kRed},
+                                 {{13, 20}, kBlue},
+                                 {{29, 29}, kRed},
+                                 {{30, 30}, kWhite},
+                                 {{27, 20}, kRed},
+                                 {{26, 20}, kBlue}}},
+                      PixelCase{"null pen, hollow brush",
+                                [](HDC dc) {
+                                  SelectObject(dc, GetStockObject(NULL_PEN));
+                                  SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
+                                  Rectangle(dc, 10, 10, 30, 30);
+                                },
+                                {{{10, 10}, kWhite}, {{20, 20}, kWhite}}},
+                      PixelCase{"fill with stock grey",
+                                [](HDC dc) {
+                                  FillRect(dc, RECT{5, 5, 15, 15}, GetStockObject(LTGRAY_BRUSH));
+                                },
+                                {{{5, 5}, kGrey}, {{14, 14}, kGrey}, {{15, 15}, kWhite}}},
+                      PixelCase{"line leaves its last point",
+                                [](HDC dc) {
+                                  MoveToEx(dc, 5, 40, nullptr);
+                                  LineTo(dc, 25, 40);
+                                },
+                                {{{5, 40}, kBlack}, {{24, 40}, kBlack}, {{25, 40}, kWhite}}},
+                      PixelCase{"dotted line",
+                                [](HDC dc) {
+                                  Pen dots(PS_DOT, 1, kBlack);
+                                  SelectObject(dc, dots.get());
+                                  MoveToEx(dc, 0, 50, nullptr);
+                                  LineTo(dc, 10, 50);
+                                },
+                                {{{0, 50}, kBlack}, {{1, 50}, kWhite}, {{2, 50}, kBlack}}},
+                      PixelCase{"ellipse",
+                                [](HDC dc) {
+                                  SelectObject(dc, GetStockObject(BLACK_BRUSH));
+                                  Ellipse(dc, 10, 10, 50, 50);
+                                },
+                                {{{30, 30}, kBlack}, {{11, 11}, kWhite}, {{30, 10}, kBlack}}},
+                      PixelCase{"pie, upper-right quarter",
+                                [](HDC dc) {
+                                  SelectObject(dc, GetStockObject(BLACK_BRUSH));
+                                  Pie(dc, 10, 10, 50, 50, 50, 30, 30, 10);  // from straight right to straight up
+                                },
+                                {{{40, 20}, kBlack}, {{20, 40}, kWhite}, {{20, 20}, kWhite}, {{40, 40}, kWhite}}},
+                      PixelCase{"opaque text background",
+                                [](HDC dc) {
+                                  SetBkMode(dc, OPAQUE);
+                                  SetBkColor(dc, kBlue);
+                                  SetTextColor(dc, kWhite);
+                                  TextOut(dc, 2, 2, "WWW");
+                                },
+                                {{{2, 2}, kBlue}}},
+                      PixelCase{"transparent text keeps the background",
+                                [](HDC dc) {
+                                  SetBkMode(dc, TRANSPARENT);
+                                  SetBkColor(dc, kBlue);
+                                  TextOut(dc, 2, 2, "WWW");
+                                },
+                                {{{2, 2}, kWhite}}},
+                      PixelCase{"stretched bitmap",
+                                [](HDC dc) {
+                                  Bitmap b(2, 2, kRed);
+                                  b.set_pixel(1, 1, kBlue);
+                                  StretchBitmap(dc, 0, 0, 20, 20, b);
+                                },
+                                {{{5, 5}, kRed}, {{15, 15}, kBlue}, {{25, 25}, kWhite}}}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& c : name)
@@ -413,9 +419,9 @@ TEST(Session, AWaylandSessionThatOffersXRunsTheProgramOnX) {
     const char* platform;  // the program's choice (nullptr: Qt's)
   };
   const Case cases[] = {
-      {"wayland-0", ":0", nullptr, "xcb"},       {"wayland-0", ":0", "wayland", nullptr},
-      {"wayland-0", nullptr, nullptr, nullptr},  {nullptr, ":0", nullptr, nullptr},
-      {"wayland-0", "", nullptr, nullptr},       {"", ":0", "offscreen", nullptr},
+      {"wayland-0", ":0", nullptr, "xcb"},      {"wayland-0", ":0", "wayland", nullptr},
+      {"wayland-0", nullptr, nullptr, nullptr}, {nullptr, ":0", nullptr, nullptr},
+      {"wayland-0", "", nullptr, nullptr},      {"", ":0", "offscreen", nullptr},
   };
   const char* names[] = {"WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"};
   std::vector<std::optional<std::string>> saved;
@@ -440,4 +446,3 @@ TEST(Session, AWaylandSessionThatOffersXRunsTheProgramOnX) {
   }
   for (std::size_t i = 0; i < saved.size(); ++i) put(names[i], saved[i] ? saved[i]->c_str() : nullptr);
 }
-

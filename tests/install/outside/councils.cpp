@@ -25,8 +25,13 @@ int main(int argc, char** argv) {
     const Variant ConnRH{std::shared_ptr<automation::Object>(connection)};
 
     auto conselho = com::CreateObject("Quorvel.classConselho");
-    std::vector<Variant> inc{ConnRH, Variant(""), Variant("outside"), Variant("pc1"), Variant(),
-                             Variant("CRO"), Variant("Conselho Regional de Odontologia")};
+    std::vector<Variant> inc{ConnRH,
+                             Variant(""),
+                             Variant("outside"),
+                             Variant("pc1"),
+                             Variant(),
+                             Variant("CRO"),
+                             Variant("Conselho Regional de Odontologia")};
     com::CallResult r = conselho->Invoke("IncConselho", inc);
     if (r.failed() || !automation::CStr(inc[1]).empty()) {
       std::cerr << "IncConselho: " << r.error.description << automation::CStr(inc[1]) << "\n";
