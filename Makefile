@@ -11,12 +11,16 @@ DEMO_BUILD ?= build-demo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build test test-sanitize test-thread fuzz package staging piuparts reproducible ci demo bench bench-smoke check-debian13 check-debian13-test clean
+.PHONY: all deps check-format build test test-sanitize test-thread fuzz package staging piuparts reproducible ci demo bench bench-smoke check-debian13 check-debian13-test clean
 
 all: build
 
 deps:
 	scripts/install-deps
+
+# Lists the C++ files that differ from .clang-format; fails when there is one.
+check-format: deps
+	scripts/check-format
 
 build: deps
 	cmake --preset dev -B $(BUILD) $(CMAKE_FLAGS)
@@ -88,7 +92,7 @@ piuparts: package
 reproducible: deps
 	JOBS=$(JOBS) tests/install/check-reproducible .
 
-ci: fuzz package test-sanitize test-thread test bench-smoke check-debian13-test
+ci: check-format fuzz package test-sanitize test-thread test bench-smoke check-debian13-test
 
 # Builds Quorvel and hrapp, creates the SQLite demo database and runs a few calls.
 demo:
