@@ -11,8 +11,9 @@ private home (settings, sockets) made here and removed at the end, with the
 locale LANG, as do the programs. speech-dispatcher's generic module writes
 each utterance to a file as a line of text; nothing is played.
 
-Each case opens a dialog, presses keys and checks that what Orca said after
-each press holds every text expected, and none that must not be said.
+Each case starts Orca anew, opens a dialog, presses keys and checks that
+what Orca said after each press holds every text expected, and none that
+must not be said.
 Prints what was said and one line per fault; exits 1 on any fault. With
 HEAR_DEBUG=FILE in the environment, Orca writes its debug log to FILE.
 """
@@ -191,9 +192,11 @@ def stop(process):
             process.wait()
 
 
-def run_case(what, command, presses, speech, env):
+def run_case(what, command, presses, speech, env, errors):
+    # The program's messages go to a file: a pipe that nobody reads would stop
+    # the program once it is full (Qt's accessibility bridge writes many).
     process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.PIPE)
+                               stderr=errors)
     try:
         print(f"== {what}: {' '.join(os.path.basename(c) for c in command)}")
         if presses[0][0] != "open":
@@ -233,19 +236,30 @@ def main(argv):
     orca = None
     try:
         debug = [f"--debug-file={os.environ['HEAR_DEBUG']}"] if os.environ.get("HEAR_DEBUG") else []
-        orca = subprocess.Popen(["orca", "--replace"] + debug, env=env, stdin=subprocess.DEVNULL,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         Atspi.init()
         speech = Speech(spoken)
-        speech.settle(longest=30.0)  # Orca's greeting
-        if not speech.take():
-            faults.append("Orca said nothing at its start")
-        else:
-            for what, arguments, presses in CASES:
-                if only and arguments[0] not in only:
-                    continue
+        for what, arguments, presses in CASES:
+            if only and arguments[0] not in only:
+                continue
+            # A new Orca for each case: Orca 48 keeps the objects of a program that
+            # has ended as dead by their address for a minute, and takes the next
+            # program's objects that come to live there for dead as well.
+            orca = subprocess.Popen(["orca", "--replace"] + debug, env=env, stdin=subprocess.DEVNULL,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            speech.settle(longest=30.0)  # Orca's greeting
+            if not speech.take():
+                faults.append(f"{what}: Orca said nothing at its start")
+            else:
                 command = [sendrik] if arguments[0] == "sendrik" else [charthost] + arguments
-                run_case(what, command, presses, speech, env)
+                before = len(faults)
+                with tempfile.TemporaryFile(mode="w+", dir=home) as errors:
+                    run_case(what, command, presses, speech, env, errors)
+                    if len(faults) > before:
+                        errors.seek(0)
+                        lines = errors.read().splitlines()
+                        print("  the program's last messages:", *lines[-10:], sep="\n    ")
+            stop(orca)
+            orca = None
     finally:
         if orca is not None:
             stop(orca)
