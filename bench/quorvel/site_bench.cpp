@@ -5,6 +5,7 @@
 // and once per filter. Prints each call's time, statement count and peak
 // memory, and flags a filtered call over 0.3 s.
 //
+// QV_BENCH_ONLY=TEXT: only the calls whose name holds TEXT.
 // QV_BENCH_SMOKE=1: a hundredth of the site. Fails on a crash, on a call that
 // sends more than a few statements, or on a list whose rows differ between
 // the two databases; never on a time.
@@ -67,7 +68,9 @@ int main() {
     for (const qvsite::Table& t : tables) rows += t.rows;
     std::printf("generated %ld rows on %s in %.1f s\n", rows, name, s);
   }
-  const std::vector<qvsite::Call> calls = qvsite::ReadCalls(*postgres, tables);
+  std::vector<qvsite::Call> calls = qvsite::ReadCalls(*postgres, tables);
+  if (const char* only = std::getenv("QV_BENCH_ONLY"); only && *only)
+    std::erase_if(calls, [only](const qvsite::Call& c) { return c.Name().find(only) == std::string::npos; });
 
   int failures = 0;
   std::vector<std::string> slow;

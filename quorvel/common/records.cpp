@@ -8,6 +8,7 @@
 #include "platform/automation/array.h"
 #include "platform/automation/convert.h"
 #include "platform/automation/error.h"
+#include "platform/automation/pages.h"
 #include "platform/automation/regional.h"
 #include "platform/com/dispatch.h"
 #include "quorvel/common/backslashes.h"
@@ -75,9 +76,9 @@ class Rows {
     data.reserve(columns_ * (rows_ + 1));
     for (std::size_t i = 0; i < columns_; ++i)
       data.push_back(i < columns.size() ? Variant(columns[i].caption) : Variant());  // wider lists: Empty
-    for (std::vector<Variant>& b : blocks_) {
+    for (Block& b : blocks_) {
       for (Variant& v : b) data.push_back(std::move(v));
-      std::vector<Variant>().swap(b);
+      Block().swap(b);
     }
     blocks_.clear();
     data.resize(columns_ * (rows_ + 1));
@@ -87,10 +88,13 @@ class Rows {
 
  private:
   static constexpr std::size_t kBlock = 2048;  // cells of a block, about 80 KB
+  // Mapped blocks: each one goes back to the system as soon as it is moved, so
+  // that the list is held once, not in the blocks and in the array at once.
+  using Block = std::vector<Variant, automation::PageAllocator<Variant>>;
   std::size_t columns_;
   std::size_t per_block_;
   std::size_t rows_ = 0;
-  std::vector<std::vector<Variant>> blocks_;
+  std::vector<Block> blocks_;
 };
 
 Variant Cell(Record& record, const Column& c) {
