@@ -73,8 +73,11 @@ CASES = [
         ("alt+l", ["All lines off"], []),
         ("shift+Tab space", ["All lines on"], []),
     ]),
+    # The list's name is not expected with its row: Orca 48 handles a key after
+    # the window it opened when busy, then moves to the list without a word
+    # (and its echo of the key may cut the dialog's title short).
     ("Sendrik's data-source list at focus", ["sendrik"], [
-        ("Tab space", ["Conexões ODBC", "Folha"], []),
+        ("Tab space", ["Folha"], []),
         ("Down", ["Teste"], []),
         ("Return", [], []),
         ("shift+Tab", ["Conexão com a Base de Dados para atualização", "RodERuTeste"], []),
