@@ -37,10 +37,12 @@ test-sanitize: deps
 	scripts/run-tests $(BUILD_ASAN)
 
 # The whole tree built with clang under the project's warnings and with
-# ThreadSanitizer; runs the tests labelled "threads" (several threads at once).
+# ThreadSanitizer; checks its run paths and runs the tests labelled "threads"
+# (several threads at once).
 test-thread: deps
 	cmake --preset thread -B $(BUILD_TSAN) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_TSAN) -j $(JOBS)
+	tests/install/check-run-paths $(BUILD_TSAN)
 	scripts/run-tests $(BUILD_TSAN) -L threads
 
 # Bounded fuzz runs of the parsers and text functions.
