@@ -38,4 +38,10 @@ inline void Expect(bool ok, const std::string& what) {
 
 inline int Status() { return Failures() == 0 ? 0 : 1; }
 
+// QV_BENCH_ONLY=TEXT runs only the cases whose name holds TEXT.
+inline bool Selected(std::string_view name) {
+  const char* only = std::getenv("QV_BENCH_ONLY");
+  return only == nullptr || *only == '\0' || name.find(only) != std::string_view::npos;
+}
+
 }  // namespace bench

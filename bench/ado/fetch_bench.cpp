@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ado/plain_odbc.h"
 #include "bench/smoke.h"
 #include "platform/ado/ado.h"
 #include "tests/support/testdb.h"
@@ -37,25 +38,10 @@ void CreateTable() {
       std::to_string(kRows) + ") g; ANALYZE QvBenchFetch;");
 }
 
-void Check(SQLRETURN rc, const char* what) {
-  if (rc != SQL_SUCCESS && rc != SQL_SUCCESS_WITH_INFO) throw std::runtime_error(std::string("raw ODBC: ") + what);
-}
-
 // Plain ODBC: SQLExecDirect, SQLFetch, SQLGetData of every column into its C type.
 long RawFetch(const std::string& connection_string) {
-  SQLHENV env;
-  SQLHDBC dbc;
-  SQLHSTMT stmt;
-  SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
-  SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-  SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
-  std::string in = connection_string;
-  Check(SQLDriverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(in.data()), SQL_NTS, nullptr, 0, nullptr,
-                         SQL_DRIVER_NOPROMPT),
-        "connect");
-  SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt);
-  std::string text = kStatement;
-  Check(SQLExecDirect(stmt, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS), "execute");
+  const bench::PlainStatement plain(connection_string, kStatement);
+  const SQLHSTMT stmt = plain.get();
   long rows = 0;
   SQLINTEGER i;
   SQLDOUBLE d;
@@ -78,10 +64,6 @@ long RawFetch(const std::string& connection_string) {
     }
     ++rows;
   }
-  SQLFreeHandle(SQL_HANDLE_STMT, stmt);
-  SQLDisconnect(dbc);
-  SQLFreeHandle(SQL_HANDLE_DBC, dbc);
-  SQLFreeHandle(SQL_HANDLE_ENV, env);
   if (checksum == 0) std::puts("");
   return rows;
 }
@@ -124,7 +106,7 @@ int main() {
     };
     const Setting settings[] = {
         {"UseDeclareFetch=0 (whole result at once)", db.postgres + ";UseDeclareFetch=0"},
-        {"UseDeclareFetch=1;Fetch=1000 (the layer's)", db.postgres + ";UseDeclareFetch=1;Fetch=1000"},
+        {"UseDeclareFetch=1;Fetch=10000 (the layer's)", db.postgres + ";UseDeclareFetch=1;Fetch=10000"},
     };
     std::printf("fetch of %d rows x %zu columns, best of %d\n", kRows, std::size(kColumns), kRepeats);
     for (const Setting& s : settings) {

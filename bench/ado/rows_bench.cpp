@@ -6,8 +6,11 @@
 // way of reading it prints the peak memory above the start (VmHWM, reset
 // before each run) per row, reading only and keeping every value as a listing
 // method does (one Variant a cell, 40 bytes), and the time against the command-line
-// client for the same statement (psql -X -A -t -c; sqlite3 -batch).
+// client for the same statement (psql -X -A -t -c; sqlite3 -batch). The
+// driver alone (plain ODBC calls, every column bound, nothing kept) is the
+// floor under the layer's time.
 // QV_BENCH_SMOKE=1: 2,000 rows, one run; the row counts are still checked.
+// QV_BENCH_ONLY=TEXT: only the ways whose name holds TEXT.
 #include <sys/wait.h>
 
 #include <chrono>
@@ -17,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ado/plain_odbc.h"
 #include "bench/memory.h"
 #include "bench/smoke.h"
 #include "bench/timing.h"
@@ -83,6 +87,38 @@ Reading Read(const std::string& connection_string, int rows, bool keep) {
   return r;
 }
 
+// The driver alone: SQLExecDirect and SQLFetch with every column bound to its
+// C type, nothing kept; the rows read.
+long Driver(const std::string& connection_string) {
+  const bench::PlainStatement plain(connection_string, kStatement);
+  const SQLHSTMT stmt = plain.get();
+  SQLINTEGER whole[2];
+  SQLSMALLINT small[2];
+  SQL_DATE_STRUCT dates[6];
+  SQLDOUBLE value;
+  SQLCHAR texts[2][84];
+  SQLLEN ind[kColumns];
+  struct Bound {
+    SQLSMALLINT type;
+    void* to;
+    SQLLEN size;
+  };
+  const Bound bound[kColumns] = {
+      {SQL_C_SLONG, &whole[0], 4},     {SQL_C_SLONG, &whole[1], 4},     {SQL_C_TYPE_DATE, &dates[0], 6},
+      {SQL_C_TYPE_DATE, &dates[1], 6}, {SQL_C_SSHORT, &small[0], 2},    {SQL_C_DOUBLE, &value, 8},
+      {SQL_C_TYPE_DATE, &dates[2], 6}, {SQL_C_TYPE_DATE, &dates[3], 6}, {SQL_C_SSHORT, &small[1], 2},
+      {SQL_C_CHAR, texts[0], 84},      {SQL_C_CHAR, texts[1], 84},      {SQL_C_TYPE_DATE, &dates[4], 6},
+      {SQL_C_TYPE_DATE, &dates[5], 6},
+  };
+  for (SQLUSMALLINT c = 0; c < kColumns; ++c)
+    bench::CheckOdbc(SQLBindCol(stmt, c + 1, bound[c].type, bound[c].to, bound[c].size, &ind[c]), "bind");
+  long rows = 0;
+  SQLRETURN rc;
+  while ((rc = SQLFetch(stmt)) == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO) ++rows;
+  if (rc != SQL_NO_DATA) bench::CheckOdbc(rc, "fetch");
+  return rows;
+}
+
 double Client(const std::string& command) {
   int status = 0;
   const double seconds = bench::Time([&] { status = std::system(command.c_str()); });
@@ -106,18 +142,23 @@ int main() {
     struct Way {
       const char* name;
       std::string connection_string;
+      std::string driver;  // the same settings for plain ODBC calls
       const std::string* client;
     };
+    // What the layer's Open puts before a psqlODBC connection string.
+    const std::string cursor = "UseDeclareFetch=1;Fetch=10000;";
     const Way ways[] = {
-        {"PostgreSQL, the layer's settings", db.postgres, &psql},
-        {"PostgreSQL, UseDeclareFetch=0", db.postgres + ";UseDeclareFetch=0", &psql},
-        {"SQLite, the layer's settings", db.sqlite, &sqlite3},
+        {"PostgreSQL, the layer's settings", db.postgres, cursor + db.postgres, &psql},
+        {"PostgreSQL, UseDeclareFetch=0", db.postgres + ";UseDeclareFetch=0", db.postgres + ";UseDeclareFetch=0",
+         &psql},
+        {"SQLite, the layer's settings", db.sqlite, db.sqlite, &sqlite3},
     };
     std::printf("%d rows x %d columns: %s\n", rows, kColumns, kStatement);
     bool right = true;
     for (const Way& way : ways) {
+      if (!bench::Selected(way.name)) continue;
       Reading only, kept;
-      double client = 1e300;
+      double client = 1e300, driver = 1e300;
       for (int run = 0; run < runs; ++run) {
         const Reading a = Read(way.connection_string, rows, false);
         const Reading b = Read(way.connection_string, rows, true);
@@ -125,12 +166,16 @@ int main() {
         if (run == 0 || a.seconds < only.seconds) only = a;
         if (run == 0 || b.seconds < kept.seconds) kept = b;
         client = std::min(client, Client(*way.client));
+        long driver_rows = 0;
+        driver = std::min(driver, bench::Time([&] { driver_rows = Driver(way.driver); }));
+        right = right && driver_rows == rows;
       }
       std::printf("%s\n", way.name);
       std::printf("  read only      %6.3f s  %5.2f x client  %6.0f bytes/row at peak\n", only.seconds,
                   only.seconds / client, only.bytes_per_row);
       std::printf("  values kept    %6.3f s  %5.2f x client  %6.0f bytes/row at peak\n", kept.seconds,
                   kept.seconds / client, kept.bytes_per_row);
+      std::printf("  driver alone   %6.3f s  %5.2f x client\n", driver, driver / client);
       std::printf("  client         %6.3f s\n", client);
     }
     if (!right) {

@@ -69,8 +69,7 @@ int main() {
     std::printf("generated %ld rows on %s in %.1f s\n", rows, name, s);
   }
   std::vector<qvsite::Call> calls = qvsite::ReadCalls(*postgres, tables);
-  if (const char* only = std::getenv("QV_BENCH_ONLY"); only && *only)
-    std::erase_if(calls, [only](const qvsite::Call& c) { return c.Name().find(only) == std::string::npos; });
+  std::erase_if(calls, [](const qvsite::Call& c) { return !bench::Selected(c.Name()); });
 
   int failures = 0;
   std::vector<std::string> slow;

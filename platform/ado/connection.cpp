@@ -23,7 +23,7 @@ namespace ado {
 namespace {
 
 constexpr std::string_view kSource = "ADODB.Connection";
-constexpr int kFetchRows = 1000;  // rows of a result that psqlODBC holds at a time
+constexpr int kFetchRows = 10000;  // rows of a result that psqlODBC holds at a time
 
 [[noreturn]] void RaiseClosed() {
   automation::raise(kObjectClosed, "Operation is not allowed when the object is closed.", kSource);

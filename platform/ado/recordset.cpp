@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -14,6 +16,7 @@ namespace ado {
 namespace {
 
 constexpr std::string_view kSource = "ADODB.Recordset";
+constexpr std::size_t kManyRows = 10000;
 
 [[noreturn]] void RaiseNoCurrentRecord() {
   automation::raise(automation::err::kNoCurrentRecord,
@@ -101,6 +104,10 @@ void Recordset::Impl::Release() noexcept {
   stmt.reset();
   auto& sets = conn->open_sets;
   sets.erase(std::remove(sets.begin(), sets.end(), this), sets.end());
+  // A driver that held a long result whole (sqliteodbc) freed it in many small
+  // blocks, which the heap keeps; they go back to the system, so that what the
+  // caller builds from the rows does not come on top of them.
+  if (fetched >= kManyRows) malloc_trim(0);
 }
 
 void Recordset::Impl::CheckOpen() const {
@@ -120,6 +127,7 @@ void Recordset::Impl::Start() {
   if (rc != SQL_NO_DATA) odbc::Check(rc, stmt, conn->wide, kSource);
   moved = false;
   eof = true;
+  fetched = 0;
 
   SQLSMALLINT count = 0;
   if (rc != SQL_NO_DATA) odbc::Check(SQLNumResultCols(stmt.get(), &count), stmt, conn->wide, kSource);
@@ -171,6 +179,7 @@ void Recordset::Impl::Fetch() {
   }
   odbc::Check(rc, stmt, conn->wide, kSource);
   eof = false;
+  ++fetched;
   ReadRow();
 }
 

@@ -85,7 +85,8 @@ struct Recordset::Impl {
   std::vector<Column> columns;
   std::vector<Variant> row;
   bool eof = true;
-  bool moved = false;  // MoveNext since the statement ran
+  bool moved = false;       // MoveNext since the statement ran
+  std::size_t fetched = 0;  // rows fetched since the statement ran
   bool nullability_known = false;
   mutable std::size_t next_hint = 0;  // where the next look-up by name starts
 

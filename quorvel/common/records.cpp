@@ -8,7 +8,7 @@
 #include "platform/automation/array.h"
 #include "platform/automation/convert.h"
 #include "platform/automation/error.h"
-#include "platform/automation/pages.h"
+#include "platform/automation/packed.h"
 #include "platform/automation/regional.h"
 #include "platform/com/dispatch.h"
 #include "quorvel/common/backslashes.h"
@@ -49,25 +49,19 @@ void Execute(ado::Connection& ConnRH, std::string_view statement) {
 
 namespace {
 
-// The rows of a list as they are read, in blocks of a fixed size; the array
-// is made once at the end, at its final size, so that growing the list moves
-// no element and asks for no storage larger than a block.
+// The rows of a list as they are read, packed (a few bytes a value where a
+// Variant takes 40); the array is made once at the end, at its final size, as
+// the packed blocks go back to the system, so that the list is held whole
+// only once and, while it is read, beside a driver's copy of the result only
+// in its packed form.
 class Rows {
  public:
-  explicit Rows(std::size_t columns)
-      : columns_(columns), per_block_(std::max<std::size_t>(kBlock / std::max<std::size_t>(columns, 1), 1) * columns) {}
+  explicit Rows(std::size_t columns) : columns_(columns) {}
 
   // Makes room for one more row.
-  void Begin() {
-    if (blocks_.empty() || blocks_.back().size() + columns_ > per_block_) {
-      blocks_.emplace_back();
-      blocks_.back().reserve(per_block_);
-    }
-    ++rows_;
-  }
+  void Begin() { ++rows_; }
   // The next cell of the current row.
-  void Put(const Variant& v) { blocks_.back().push_back(v); }
-  void Put(Variant&& v) { blocks_.back().push_back(std::move(v)); }
+  void Put(const Variant& v) { cells_.Add(v); }
 
   // vlArray becomes (0 To n-1, 0 To rows): the captions in row 0, the rows
   // read after them; a row left unfinished by a failure is completed with Empty.
@@ -76,25 +70,16 @@ class Rows {
     data.reserve(columns_ * (rows_ + 1));
     for (std::size_t i = 0; i < columns_; ++i)
       data.push_back(i < columns.size() ? Variant(columns[i].caption) : Variant());  // wider lists: Empty
-    for (Block& b : blocks_) {
-      for (Variant& v : b) data.push_back(std::move(v));
-      Block().swap(b);
-    }
-    blocks_.clear();
+    cells_.MoveTo(data);
     data.resize(columns_ * (rows_ + 1));
     const Bounds dims[] = {{0, static_cast<long>(columns_) - 1}, {0, static_cast<long>(rows_)}};
     vlArray = VariantArray(dims, std::move(data));
   }
 
  private:
-  static constexpr std::size_t kBlock = 2048;  // cells of a block, about 80 KB
-  // Mapped blocks: each one goes back to the system as soon as it is moved, so
-  // that the list is held once, not in the blocks and in the array at once.
-  using Block = std::vector<Variant, automation::PageAllocator<Variant>>;
   std::size_t columns_;
-  std::size_t per_block_;
   std::size_t rows_ = 0;
-  std::vector<Block> blocks_;
+  automation::PackedValues cells_;
 };
 
 Variant Cell(Record& record, const Column& c) {
