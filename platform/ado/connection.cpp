@@ -189,10 +189,15 @@ std::optional<std::string> SqliteOpenFailure(std::string_view cs) {
 // source's ConnSettings chose; so each connection is asked its encoding once,
 // set to UTF8 when it speaks another, and asked again. A session that keeps
 // another encoding is refused: its texts would be stored changed.
-std::optional<std::string> AskText(const ConnState& s, const char* statement) {
+odbc::Handle Run(const ConnState& s, const char* statement) {
   odbc::Handle stmt(SQL_HANDLE_STMT, s.dbc.get());
   odbc::Check(SQLExecDirect(stmt.get(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(statement)), SQL_NTS), stmt, false,
               kSource);
+  return stmt;
+}
+
+std::optional<std::string> AskText(const ConnState& s, const char* statement) {
+  const odbc::Handle stmt = Run(s, statement);
   if (!odbc::Succeeded(SQLFetch(stmt.get()))) return std::nullopt;
   char text[128] = {};
   SQLLEN indicator = 0;
@@ -208,10 +213,7 @@ void SpeakUtf8(const ConnState& s) {
   };
   const std::optional<std::string> reached = AskText(s, "SHOW client_encoding");
   if (is_utf8(reached)) return;
-  odbc::Handle stmt(SQL_HANDLE_STMT, s.dbc.get());
-  const char* set = "SET client_encoding TO 'UTF8'";
-  odbc::Check(SQLExecDirect(stmt.get(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(set)), SQL_NTS), stmt, false,
-              kSource);
+  Run(s, "SET client_encoding TO 'UTF8'");
   if (const auto now = AskText(s, "SHOW client_encoding"); !is_utf8(now)) {
     odbc::RaiseState("08004",
                      "the connection's client encoding is " + reached.value_or("unknown") +
@@ -371,7 +373,13 @@ void Connection::Open(std::string_view connection_string, std::string_view user,
   }
   SQLGetInfo(state->dbc.get(), SQL_GETDATA_EXTENSIONS, &state->getdata_extensions, sizeof state->getdata_extensions,
              nullptr);
-  if (impl_->dbms_name == "PostgreSQL") SpeakUtf8(*state);
+  if (impl_->dbms_name == "PostgreSQL") {
+    SpeakUtf8(*state);
+    // Every result is read through a cursor, which the server plans for its
+    // first tenth of rows (cursor_tuple_fraction): a record set is read to
+    // its end, so the plan is for all of them.
+    Run(*state, "SET cursor_tuple_fraction = 1");
+  }
   impl_->state = std::move(state);
 }
 

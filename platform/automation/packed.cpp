@@ -87,6 +87,16 @@ void PackedValues::Add(const Variant& value) {
     }
     if (!s.empty()) std::memcpy(p, s.data(), s.size());
   };
+  auto aside = [&] {
+    Put(tag(kAside, 4), std::uint32_t(aside_.size()));
+    aside_.push_back(value);
+  };
+  const auto* string = value.get_if<std::string>();
+  if (string && string->size() > UINT32_MAX) {
+    aside();
+    ++count_;
+    return;
+  }
   switch (value.type()) {
     case VarType::Empty: tag(kEmpty, 0); break;
     case VarType::Null: tag(kNull, 0); break;
@@ -109,10 +119,7 @@ void PackedValues::Add(const Variant& value) {
     case VarType::Boolean: tag(*value.get_if<bool>() ? kTrue : kFalse, 0); break;
     case VarType::String: text(kText8, kText32, value.as_string()); break;
     case VarType::Decimal: text(kDecimal8, kDecimal32, value.get_if<Decimal>()->text); break;
-    default:
-      Put(tag(kAside, 4), std::uint32_t(aside_.size()));
-      aside_.push_back(value);
-      break;
+    default: aside(); break;
   }
   ++count_;
 }

@@ -284,7 +284,7 @@ TEST_P(Statements, UpdatesInsideAReadLoopOnTheSameConnection) {
 // other statements run, one of them refused, and a transaction begins and
 // commits in the middle of it.
 TEST_P(Statements, LongResultReadsWholeBesideOtherStatementsAndTransactions) {
-  constexpr int kRows = 2500;
+  constexpr int kRows = 25000;  // beyond two of psqlODBC's fetches
   GetParam().Exec("DELETE FROM QvTesteAdo; INSERT INTO QvTesteAdo (CodTeste, ValInt) VALUES (1, 0);");
   auto rs = conn_.Execute("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < " +
                           std::to_string(kRows) + ") SELECT x FROM n ORDER BY x");
@@ -292,13 +292,13 @@ TEST_P(Statements, LongResultReadsWholeBesideOtherStatementsAndTransactions) {
   for (int row = 1; !rs->EOF_(); rs->MoveNext(), ++row) {
     expected += row;
     sum += automation::CLngLng(rs->Fields(0).Value());
-    if (row % 700 != 5) continue;
+    if (row % 7000 != 5) continue;
     conn_.Execute("UPDATE QvTesteAdo SET ValInt = ValInt + 1 WHERE CodTeste = 1");
     EXPECT_EQ(ErrorOf([&] { conn_.Execute("SELECT * FROM TabelaQueNaoExiste"); }).number(), err::kDatabase);
     if (row == 5) {
       conn_.BeginTrans();
       conn_.Execute("UPDATE QvTesteAdo SET ValInt = ValInt + 10 WHERE CodTeste = 1");
-    } else if (row == 1405) {
+    } else if (row == 14005) {
       conn_.CommitTrans();
     }
   }
@@ -368,6 +368,15 @@ TEST_P(Connections, DbmsNameIsTheDatabaseReached) {
   EXPECT_EQ(dsnless.DbmsName(), product);
   conn_.Close();
   EXPECT_EQ(conn_.DbmsName(), product);
+}
+
+// psqlODBC reads every result through a cursor; the server plans it for all
+// its rows, not for the first tenth of them (a plan that walks an index
+// row by row to give the first rows soon, slower for the whole list).
+TEST(PostgresCursor, IsPlannedForEveryRow) {
+  ado::Connection conn;
+  conn.Open(testdb::Get().postgres);
+  EXPECT_EQ(automation::CStr(conn.Execute("SHOW cursor_tuple_fraction")->Fields(0).Value()), "1");
 }
 
 // What a user works out from a connection: once per opening, kept after
