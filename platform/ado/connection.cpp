@@ -377,8 +377,10 @@ void Connection::Open(std::string_view connection_string, std::string_view user,
     SpeakUtf8(*state);
     // Every result is read through a cursor, which the server plans for its
     // first tenth of rows (cursor_tuple_fraction): a record set is read to
-    // its end, so the plan is for all of them.
-    Run(*state, "SET cursor_tuple_fraction = 1");
+    // its end, so the plan is for all of them. (set_config, not SET: with a
+    // SET sent here, LeakSanitizer's exit scan read a bogus dynamic TLS block
+    // and crashed in the pt_BR runs.)
+    Run(*state, "SELECT set_config('cursor_tuple_fraction', '1', false)");
   }
   impl_->state = std::move(state);
 }
