@@ -88,8 +88,8 @@ void PackedValues::Add(const Variant& value) {
     if (!s.empty()) std::memcpy(p, s.data(), s.size());
   };
   auto aside = [&] {
-    Put(tag(kAside, 4), std::uint32_t(aside_.size()));
-    aside_.push_back(value);
+    aside_.push_back(value);  // first: a failure then leaves no tag without its value
+    Put(tag(kAside, 4), std::uint32_t(aside_.size() - 1));
   };
   const auto* string = value.get_if<std::string>();
   if (string && string->size() > UINT32_MAX) {
