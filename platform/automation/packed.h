@@ -2,10 +2,10 @@
 #pragma once
 // PackedValues: a sequence of Variants kept as bytes, a tag and the value's
 // own bytes each (a Long in 5, a date without a time in 5, a short text in its
-// length plus 2), in blocks mapped from the system. An object or an array is
-// kept aside whole. Values come out in the order they went in, each block
-// going back to the system once it is read: for long lists read once, which
-// as Variants take 40 bytes a value.
+// length plus 2), in blocks mapped from the system. An object, an array or a
+// text beyond 4 GB is kept aside whole. Values come out in the order they
+// went in, each block going back to the system once it is read: for long
+// lists read once, which as Variants take 40 bytes a value.
 
 #include <cstddef>
 #include <vector>
@@ -28,7 +28,7 @@ class QV_EXPORT PackedValues {
   std::byte* Room(std::size_t bytes);
 
   std::vector<Block> blocks_;
-  std::vector<Variant> aside_;  // objects and arrays
+  std::vector<Variant> aside_;  // objects, arrays and texts beyond 4 GB
   std::size_t count_ = 0;
 };
 
